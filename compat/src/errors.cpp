@@ -1,0 +1,7 @@
+// The calling thread's last error code.
+#include <windows.h>
+
+static thread_local DWORD t_lastError = ERROR_SUCCESS;
+
+extern "C" DWORD WINAPI GetLastError(void) { return t_lastError; }
+extern "C" void WINAPI SetLastError(DWORD error) { t_lastError = error; }
