@@ -1,0 +1,439 @@
+// One Java class per COM type of the library, and every native of the
+// bridge appended to the JNI file: coclasses, interfaces (with their
+// listeners and sinks), enumerations, records, then the remote event natives.
+#include "BridgeGenerator.h"
+#include "MethodWrapperWriter.h"
+#include "NamingHelpers.h"
+#include "ShapeTypeMappers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void PackageLine(FILE* f, const CString& package) {
+    if (!package.IsEmpty()) fprintf(f, "package %s;\n", package.c_str());
+    fputs("\n", f);
+}
+
+// The text a coclass's __TavoGetGUID returns: the ProgID without ".<digits>".
+CString ProgIdWithoutVersion(const CString& progId) {
+    if (progId.IsEmpty() || progId.GetAt(0) == '{') return progId;
+    int end = progId.GetLength();
+    while (end > 0 && progId.GetAt(end - 1) >= '0' && progId.GetAt(end - 1) <= '9') --end;
+    if (end < progId.GetLength() && end > 0 && progId.GetAt(end - 1) == '.') return progId.Left(end - 1);
+    return progId;
+}
+
+}  // namespace
+
+void CBridgeGenerator::WriteLoadLibraryLines(FILE* java) {
+    fprintf(java, "\t\tSystem.loadLibrary( \"%s\" );\n", m_jniLibraryName.c_str());
+    if (m_ado.used && !m_ado.library.IsEmpty()) fprintf(java, "\t\tSystem.loadLibrary( \"%s\" );\n", m_ado.library.c_str());
+    if (m_xml.used && !m_xml.library.IsEmpty()) fprintf(java, "\t\tSystem.loadLibrary( \"%s\" );\n", m_xml.library.c_str());
+}
+
+CString CBridgeGenerator::ListenerClassName(CInterfaceEntry* entry) {
+    return entry->implementedByCoclass ? entry->javaName + "_Listener" : entry->javaName;
+}
+
+bool CBridgeGenerator::WriteJavaClasses() {
+    m_paramIndexWritten = false;
+    for (CCoclassEntry* coclass : m_coclassList)
+        if (!WriteCoclassClass(coclass)) break;
+
+    std::vector<CInterfaceEntry*> interfaces;
+    m_interfaceTable.ForEach([&](const CString&, CInterfaceEntry*& entry) { interfaces.push_back(entry); });
+    for (CInterfaceEntry* entry : interfaces)
+        if (!WriteInterfaceClass(entry)) break;
+
+    std::vector<std::pair<CString, CEnumEntry*>> enums;
+    m_enumTable.ForEach([&](const CString& name, CEnumEntry*& entry) { enums.emplace_back(name, entry); });
+    for (auto& item : enums)
+        if (!WriteEnumClass(item.second)) break;
+
+    std::vector<CRecordEntry*> records;
+    m_recordTable.ForEach([&](const CString&, CRecordEntry*& entry) {
+        if (!entry->describedByRenamingAlias && std::find(records.begin(), records.end(), entry) == records.end())
+            records.push_back(entry);
+    });
+    for (CRecordEntry* record : records)
+        if (!WriteRecordClass(record)) break;
+
+    if (m_jniFile)
+        for (CCoclassEntry* coclass : m_coclassList)
+            if (!coclass->eventInterfaces.empty()) {
+                fputs("\n", m_jniFile);
+                WriteRemoteEventAdd(coclass);
+            }
+    return true;
+}
+
+bool CBridgeGenerator::WriteCoclassClass(CCoclassEntry* coclass) {
+    FILE* f = OpenJavaFile(coclass->javaName);
+    if (!f) return false;
+    const char* cls = coclass->javaName;
+    PackageLine(f, m_javaPackage);
+    if (!coclass->documentation.IsEmpty()) fprintf(f, "/** %s */\n", JavaCommentText(coclass->documentation).c_str());
+    fprintf(f, coclass->isControl ? "public class %s extends brivel.TavoActiveXObject {\n\n" : "public class %s extends brivel.TavoObject {\n\n", cls);
+    fputs("\t// Available COM interface objects.\n\t//\n\n", f);
+    std::vector<CInterfaceEntry*> interfaces;
+    for (CInterfaceEntry* entry : coclass->interfaces)
+        if (!entry->isCallback) interfaces.push_back(entry);
+    for (CInterfaceEntry* entry : interfaces) {
+        const char* name = entry->javaName;
+        fprintf(f, "\t/** Retrieve the COM Interface \"%s\" */\n", name);
+        fprintf(f, "\tpublic %s get%s() throws brivel.TavoException {\n", name, name);
+        fprintf(f, "\t\tif ( _intf%s == null ) throw new brivel.TavoException( \"Interface not supported by COM object.  Check for version mismatch.  If version is OK, on \\\"Advanced\\\" page select \\\"Object Creation\\\"\" );\n", name);
+        fprintf(f, "\t\treturn _intf%s;\n\t}\n\n", name);
+    }
+    if (!coclass->eventInterfaces.empty()) {
+        fputs("\n", f);
+        for (CInterfaceEntry* event : coclass->eventInterfaces) {
+            CString listener = ListenerClassName(event);
+            fprintf(f, "\t/** Add event listener \"%s\" */\n", listener.c_str());
+            fprintf(f, "\tpublic void addTavoEventListener( %s listener ) throws brivel.TavoException { _TavoAddEventListener( listener ); }\n\n", listener.c_str());
+            fprintf(f, "\t/** Remove event listener \"%s\" */\n", listener.c_str());
+            fprintf(f, "\tpublic void removeTavoEventListener( %s listener ) throws brivel.TavoException { _TavoRemoveEventListener( listener ); }\n\n", listener.c_str());
+        }
+    }
+    // Constructors.
+    const char* kind = coclass->isControl ? "ActiveX" : "COM";
+    fputs("\n\n\t// Constructor(s)\n", f);
+    if (coclass->creatable)
+        fprintf(f, "\t/** Default %s object constructor */\n", kind);
+    else
+        fprintf(f, "\t/** Default %s object constructor.  <B>WARNING: This object is described as <I>non-creatable</I>, construction may not succeed</b>. */\n", kind);
+    fprintf(f, "\tpublic %s() throws brivel.TavoException\n\t{\n\t\tthis( false, false );\n\t}\n\n", cls);
+    fputs("\t/** Alternate constructor.\n", f);
+    fprintf(f, "\t  * Try to find existing %s object, or create using Server-only options.\n", kind);
+    fputs("\t  * <P>Finding existing objects is not supported by many COM/ActiveX objects,\n"
+          "\t  *  but Brivel includes support for those COM/ActiveX objects that can be found.\n"
+          "\t  *  <P>Creating using server-only options (first argument must be false) is useful\n"
+          "\t  *  for some MS Office products.\n\n",
+          f);
+    if (!coclass->creatable)
+        fputs("\t  * <B>WARNING: This object is described as <I>non-creatable</I>, construction may not succeed</b>.\n", f);
+    fputs("\t  */\n", f);
+    fprintf(f, "\tpublic %s( boolean find, boolean createAsServer ) throws brivel.TavoException\n\t{\n", cls);
+    fputs("\t\tif ( ! __TavoCreateObject( find, createAsServer ))\n", f);
+    fprintf(f, "\t\t\tthrow new brivel.TavoException( \"Object creation failed for COM object \\\"%s\\\"\" );\n", cls);
+    fputs("\t\t__TavoInitialize();\n\t}\n\n", f);
+    fputs("\tprivate native Object __TavoNewObj( Class cls );\n\n", f);
+    fputs("\t/** Initializer.  Used internally by Brivel. */\n\tprivate void __TavoInitialize() throws brivel.TavoException\n\t{\n", f);
+    for (CInterfaceEntry* entry : interfaces) {
+        const char* name = entry->javaName;
+        fprintf(f, "\t\t_intf%s = (%s) __TavoNewObj( %s.class );\n", name, name, name);
+        fprintf(f, "\t\tif ( ! _intf%s.__TavoLoad( this, true ))\n\t\t\t_intf%s = null;\n", name, name);
+    }
+    fputs("\t}\n\n", f);
+    fputs("\t// Constuctor for internal Brivel Usage only\n", f);
+    fprintf(f, "\tprivate %s( java.lang.ref.Reference ref ) {}\n\n", cls);
+    if (coclass->isControl)
+        fputs("\t/** Set container for this activeX object. */\n"
+              "\tpublic void setActiveXContainer( brivel.TavoActiveXContainer brvActiveXContainer) throws brivel.TavoException\n"
+              "\t{\n\t\tbrvActiveXContainer.setActiveX( this );\n\t}\n\n",
+              f);
+    fputs("\t/* JNI function used internally by Brivel */\n"
+          "\tprivate native boolean __TavoCreateObject( boolean find, boolean createAsServer ) throws brivel.TavoException;\n"
+          "\tprivate static native String __TavoGetGUID();\n",
+          f);
+    if (!coclass->eventInterfaces.empty()) fputs("\tprivate native Object[] __RemoteEventAdd( String interfaceStr );\n", f);
+    fputs("\n", f);
+    for (CInterfaceEntry* entry : interfaces) fprintf(f, "\t%s _intf%s;\n", entry->javaName.c_str(), entry->javaName.c_str());
+    fputs("\n", f);
+    fputs("\tstatic {\n", f);
+    if (m_freeThreaded) {
+        fputs("\t\t// Object prefers multi-threaded model (MTA).  Check for MTA.\n"
+              "\t\tif ( brivel.TavoObject.__TavoWarnMTA && ! brivel.TavoObject.TavoModeMTA()) {\n"
+              "\t\t\tSystem.err.println( \"Warning: This program should be run in \\\"MTA\\\" mode.  Please see documentation on \\\"STA and MTA\\\" modes.\" );\n"
+              "\t\t\tbrivel.TavoObject.__TavoWarnMTA = false;\n\t\t}\n",
+              f);
+    }
+    WriteLoadLibraryLines(f);
+    fputs("\t}\n\n}\n", f);
+    fclose(f);
+
+    if (!m_jniFile) return true;
+    FILE* c = m_jniFile;
+    CString mangled;
+    JniMangleName(mangled, coclass->javaName);
+    CString progId;
+    ProgIdOrClsidString(coclass->guid, progId);
+    CString guidText = ProgIdWithoutVersion(progId);
+    fprintf(c, "// GUID for class %s\n", cls);
+    fprintf(c, "extern \"C\" JNIEXPORT jstring JNICALL Java_%s_%s__1_1TavoGetGUID\n", m_jniPackage.c_str(), mangled.c_str());
+    fprintf(c, "\t(JNIEnv * env, jclass thisCls )\n{\n\treturn env->NewStringUTF( \"%*.*s\" );\n}\n\n", guidText.GetLength(),
+            guidText.GetLength(), guidText.c_str());
+    fprintf(c, "// Object creation for %s\n", cls);
+    fprintf(c, "extern \"C\" JNIEXPORT jobject JNICALL Java_%s_%s__1_1TavoNewObj\n", m_jniPackage.c_str(), mangled.c_str());
+    fputs("\t(JNIEnv * env, jobject thisObj, jclass cls)\n{\n"
+          "\tjmethodID ctorMethod = env->GetMethodID(cls, \"<init>\", \"()V\" );\n"
+          "\tif ( env->ExceptionOccurred()) {\n\t\tenv->ExceptionClear();\n\t\treturn env->AllocObject( cls );\n\t}\n"
+          "\treturn env->NewObject( cls, ctorMethod );\n}\n\n",
+          c);
+    fprintf(c, "extern \"C\" JNIEXPORT jboolean JNICALL Java_%s_%s__1_1TavoCreateObject\n", m_jniPackage.c_str(), mangled.c_str());
+    fputs("\t(JNIEnv * env, jobject thisObj, jboolean find, jboolean serverOnlyOptions )\n{\n\tHRESULT ret;\n\tIUnknown * pUnk;\n"
+          "\tbrivelInitThread( env );\n\tif ( find )\n",
+          c);
+    fprintf(c, "\t\tret = brivelGetActiveInstance( env, &IID_ITavo%s, &pUnk );\n", cls);
+    fprintf(c, "\telse if ( serverOnlyOptions )\n\t\tret = (HRESULT) brivelMiscFunc4( (void *) env, (void *) &IID_ITavo%s, (void *) &pUnk, NULL );\n", cls);
+    fprintf(c, "\telse\n\t\tret = brivelCreateInstance( env, &IID_ITavo%s, &pUnk );\n", cls);
+    fputs("\tif ( brivelCheckFatalError( env )) return 0;\n\tif ( FAILED( ret )) {\n\t\tbrivelThrowComExceptionObject( env, ret, 0 );\n"
+          "\t\treturn 0;\n\t}\n\tenv->SetIntField( thisObj, brivelGetComId(), (jint) pUnk );\n\treturn 1;\n}\n\n",
+          c);
+    return true;
+}
+
+bool CBridgeGenerator::WriteInterfaceClass(CInterfaceEntry* entry) {
+    bool listener = entry->isEvent || entry->isCallback;
+    if (!entry->info) return true;
+    if (entry->implementedByCoclass || !listener) {
+        FILE* f = OpenJavaFile(entry->javaName);
+        if (!f) return false;
+        const char* cls = entry->javaName;
+        PackageLine(f, m_javaPackage);
+        fputs("/** ", f);
+        if (!entry->help.IsEmpty()) {
+            CString doc = JavaCommentText(entry->help);
+            fputs(doc, f);
+            if (doc.GetAt(doc.GetLength() - 1) != '.') fputs(".", f);
+            fputs("\n  * <P>", f);
+        }
+        fputs("This class corresponds to a COM interface.\n  * Objects of this class are not created directly,\n"
+              "  * but are obtained by calling methods of other COM objects.\n */\n",
+              f);
+        fprintf(f, "public class %s extends brivel.TavoObject {\n\n", cls);
+        {
+            CMethodWrapperWriter writer(this, entry->info, cls, f, nullptr, m_jniFile);
+            writer.WriteAll();
+        }
+        fputs("\n\n\t// Implementation\n\t//\n\n\t/** Constructors for internal Brivel Usage only\n"
+              "\t  * DO NOT attempt to construct this object!  It is retrieved from other objects.\n\t  */\n",
+              f);
+        fprintf(f, "\tprivate %s() {}\n\tprivate %s( java.lang.ref.Reference ref ) {}\n\n", cls, cls);
+        fprintf(f, "\tprivate %s( brivel.TavoObject obj ) throws brivel.TavoException\n\t{\n\t\tif ( ! __TavoLoad( obj, false ))\n", cls);
+        fprintf(f, "\t\t\tthrow new ClassCastException( \"Object/interface passed does not support \\\"%s\\\"\" );\n\t}\n\n", cls);
+        fprintf(f, "\t/** Use this method only for creating a COM interface of type %s\n"
+                   "\t  * from another existing COM interface, when you know that it is possible.\n\t  */\n", cls);
+        fprintf(f, "\tpublic static %s _brivelCoerceObject(brivel.TavoObject obj) throws brivel.TavoException { return new %s(obj);}\n\n", cls, cls);
+        fputs("\t/** JNI function used internally by Brivel */\n"
+              "\tnative boolean __TavoLoad( brivel.TavoObject obj, boolean initial ) throws brivel.TavoException;\n"
+              "\tstatic {\n",
+              f);
+        WriteLoadLibraryLines(f);
+        fputs("\t}\n\n}\n\n", f);
+        fclose(f);
+        if (m_jniFile) {
+            CString mangled;
+            JniMangleName(mangled, entry->javaName);
+            FILE* c = m_jniFile;
+            fprintf(c, "extern \"C\" JNIEXPORT jboolean JNICALL Java_%s_%s__1_1TavoLoad\n", m_jniPackage.c_str(), mangled.c_str());
+            // A null object throws instead of reaching GetIntField.
+            fputs("\t(JNIEnv * env, jobject thisObj, jobject obj, jboolean initial )\n{\n\tHRESULT ret;\n\tIUnknown * pUnk;\n"
+                  "\tIDispatch * pDisp;\n\tbrivelInitThread( env );\n"
+                  "\tif ( obj == 0 ) {\n"
+                  "\t\tenv->ThrowNew( brivelFindClass( env, \"java/lang/NullPointerException\" ), \"Argument 1 is null\" );\n"
+                  "\t\treturn 0;\n\t}\n"
+                  "\tpUnk = (IUnknown *) env->GetIntField( obj, brivelGetComId() );\n",
+                  c);
+            fprintf(c, "\tret = brivelQueryInterface( env, pUnk, &IID_ITavo%s, (void **) &pDisp );\n", cls);
+            fputs("\tif ( brivelCheckFatalError( env )) return 0;\n\tif ( FAILED( ret ) && initial ) {\n"
+                  "\t\tret = brivelQueryInterface( env, pUnk, &IID_IDispatch, (void **) &pDisp );\n"
+                  "\t\tif ( brivelCheckFatalError( env )) return 0;\n\t}\n\tif ( FAILED( ret )) {\n"
+                  "\t\tif ( ! initial ) brivelThrowComExceptionObject( env, ret, 0 );\n\t\treturn 0;\n\t}\n"
+                  "\tenv->SetIntField( thisObj, brivelGetComId(), (jint) pDisp );\n\treturn 1;\n}\n\n",
+                  c);
+        }
+    }
+    if (listener) WriteEventListener(entry, ListenerClassName(entry), entry->info);
+    return true;
+}
+
+bool CBridgeGenerator::WriteEnumClass(CEnumEntry* entry) {
+    ITypeInfo* info = nullptr;
+    if (!entry->library || FAILED(entry->library->GetTypeInfo(static_cast<UINT>(entry->typeIndex), &info)) || !info)
+        return true;
+    TYPEATTR* attr = nullptr;
+    if (FAILED(info->GetTypeAttr(&attr)) || !attr) {
+        info->Release();
+        return true;
+    }
+    if (attr->typekind == TKIND_ALIAS && !ResolveAlias(info, attr)) {
+        info->Release();
+        return true;
+    }
+    FILE* f = OpenJavaFile(entry->javaName);
+    if (!f) {
+        info->ReleaseTypeAttr(attr);
+        info->Release();
+        return false;
+    }
+    const char* cls = entry->javaName;
+    PackageLine(f, m_javaPackage);
+    BSTR docText = nullptr;
+    CString doc;
+    if (SUCCEEDED(info->GetDocumentation(MEMBERID_NIL, nullptr, &docText, nullptr, nullptr)) && docText) {
+        doc = WideToAnsi(docText);
+        SysFreeString(docText);
+    }
+    if (!doc.IsEmpty())
+        fprintf(f, "/** %s */\n", JavaCommentText(doc).c_str());
+    else
+        fprintf(f, "/** %s enumerated type */\n", cls);
+    fprintf(f, "public class %s extends brivel.TavoEnumeration {\n\n", cls);
+    std::vector<CString> names;
+    std::vector<long> values;
+    CNameSet localNames;
+    for (UINT v = 0; v < attr->cVars; ++v) {
+        VARDESC* var = nullptr;
+        if (FAILED(info->GetVarDesc(v, &var)) || !var) continue;
+        BSTR name = nullptr, varDoc = nullptr;
+        UINT got = 0;
+        info->GetNames(var->memid, &name, 1, &got);
+        info->GetDocumentation(var->memid, nullptr, &varDoc, nullptr, nullptr);
+        CString comName = got > 0 ? WideToAnsi(name) : CString("constant");
+        CString javaName;
+        MakeJavaIdentifier(javaName, comName, &localNames);
+        long value = 0;
+        if (var->varkind == VAR_CONST && var->lpvarValue) {
+            VARIANT converted;
+            VariantInit(&converted);
+            if (SUCCEEDED(VariantChangeType(&converted, var->lpvarValue, 0, VT_I4))) value = V_I4(&converted);
+        }
+        if (varDoc && SysStringLen(varDoc) > 0)
+            fprintf(f, "\n\t/** %s */\n", JavaCommentText(WideToAnsi(varDoc)).c_str());
+        else
+            fprintf(f, "\n\t/** enumerated constant %s */\n", javaName.c_str());
+        fprintf(f, "\tpublic static %s %s = new %s(%ld);\n", cls, javaName.c_str(), cls, value);
+        names.push_back(javaName);
+        values.push_back(value);
+        SysFreeString(name);
+        SysFreeString(varDoc);
+        info->ReleaseVarDesc(var);
+    }
+    fputs("\n\n\t/** Default constructor (protected; use intToEnumeratedValue to obtain enumerated values from integers.) */\n", f);
+    fprintf(f, "\tprotected %s( int __n ) { __Brv_value = __n; }\n\n", cls);
+    fputs("\t/** Compare two enumerated values for being equal */\n", f);
+    fprintf(f, "\tpublic boolean equals( Object __obj ) { return __obj instanceof %s && __obj != null && ((%s)__obj).getEnumeratedIntValue() == __Brv_value; }\n\n", cls, cls);
+    // Equal values must give equal hash codes.
+    fputs("\t/** Hash code of the enumerated value */\n\tpublic int hashCode() { return __Brv_value; }\n\n", f);
+    fputs("\t/** Returns an enumerated value corresponding to a given integer. */\n", f);
+    fprintf(f, "\tpublic static %s intToEnumeratedValue( int __n ) {\n\t\tswitch ( __n  ) {\n", cls);
+    for (size_t i = 0; i < names.size(); ++i) {
+        bool duplicate = false;
+        for (size_t j = 0; j < i; ++j) duplicate = duplicate || values[j] == values[i];
+        fprintf(f, duplicate ? "\t\t\t// ** Duplicate ** case %ld: return %s;\n" : "\t\t\tcase %ld: return %s;\n", values[i],
+                names[i].c_str());
+    }
+    fprintf(f, "\t\t}\n\t\treturn new %s(__n);\n\t}\n}\n\n", cls);
+    fclose(f);
+    info->ReleaseTypeAttr(attr);
+    info->Release();
+    return true;
+}
+
+bool CBridgeGenerator::WriteRecordClass(CRecordEntry* record) {
+    FILE* f = OpenJavaFile(record->javaName);
+    if (!f) return false;
+    const char* cls = record->javaName;
+    PackageLine(f, m_javaPackage);
+    fprintf(f, "/** %s Record Type */\n", cls);
+    fprintf(f, "public class %s extends brivel.TavoRecord {\n\n", cls);
+    CString reason = record->error;
+    bool supported = !record->unusable;
+    for (const CRecordField& field : record->fields) {
+        if (!field.mapper) {
+            supported = false;
+            reason = field.error;
+            break;
+        }
+        CString javaType;
+        field.mapper->GetJavaType(javaType);
+        if (field.mapper->IsFixedSizeArray()) {
+            auto* fixed = static_cast<CFixedArrayTypeMapper*>(field.mapper);
+            CString element;
+            fixed->GetElement()->GetJavaType(element);
+            CString getter = field.javaName;
+            if (!getter.IsEmpty() && getter.GetAt(0) >= 'a' && getter.GetAt(0) <= 'z')
+                getter.SetAt(0, static_cast<char>(getter.GetAt(0) - 'a' + 'A'));
+            fprintf(f, "\tprivate %s %s = new %s[%d];\n", javaType.c_str(), field.javaName.c_str(), element.c_str(), fixed->GetCount());
+            fprintf(f, "\tpublic %s get%s() { return %s; }\n", javaType.c_str(), getter.c_str(), field.javaName.c_str());
+        } else {
+            fprintf(f, "\tpublic %s %s;\n", javaType.c_str(), field.javaName.c_str());
+        }
+    }
+    fputs("\n\t/** Default constructor */\n\n", f);
+    fprintf(f, "\tpublic %s()", cls);
+    if (!supported) fputs(" throws brivel.TavoException", f);
+    fputs("\n\t{\n", f);
+    if (!supported) {
+        fputs("\t\t/* Not supported */\n", f);
+        fprintf(f, "\t\tthrow new brivel.TavoException( \"This record type is not supported: %s\" );\n", reason.c_str());
+    }
+    fputs("\t}\n", f);
+    if (supported) {
+        fputs("\n\t/** Constructor with initialiers */\n\n", f);
+        fprintf(f, "\tpublic %s(", cls);
+        for (size_t i = 0; i < record->fields.size(); ++i) {
+            CString javaType;
+            record->fields[i].mapper->GetJavaType(javaType);
+            fprintf(f, "%s %s %s", i > 0 ? "," : "", javaType.c_str(), record->fields[i].javaName.c_str());
+        }
+        fputs(" )\n\t{\n", f);
+        for (const CRecordField& field : record->fields) {
+            const char* name = field.javaName;
+            if (field.mapper->IsFixedSizeArray()) {
+                int count = static_cast<CFixedArrayTypeMapper*>(field.mapper)->GetCount();
+                fprintf(f, "\t\tif ( %s == null || %s.length != %d ) throw new java.lang.RuntimeException( \"\\\"%s\\\": Expecting array of size %d\" );\n",
+                        name, name, count, name, count);
+                fprintf(f, "\t\tSystem.arraycopy( %s, 0, this.%s, 0, %d );\n", name, name, count);
+            } else {
+                fprintf(f, "\t\tthis.%s = %s;\n", name, name);
+            }
+        }
+        fputs("\t}\n", f);
+    }
+    fputs("\n\tstatic {\n", f);
+    WriteLoadLibraryLines(f);
+    fputs("\t}\n\n}\n\n", f);
+    fclose(f);
+    return true;
+}
+
+void CBridgeGenerator::WriteRemoteEventAdd(CCoclassEntry* coclass) {
+    FILE* c = m_jniFile;
+    CString mangled;
+    JniMangleName(mangled, coclass->javaName);
+    fputs("/** Remote events initializer */\n", c);
+    fprintf(c, "extern \"C\" JNIEXPORT jobjectArray JNICALL Java_%s_%s__1_1RemoteEventAdd( JNIEnv * env, jobject thisObj, jstring interfaceStr )\n",
+            m_jniPackage.c_str(), mangled.c_str());
+    fputs("{\n", c);
+    fputs("\tif ( interfaceStr == 0 ) {\n"
+          "\t\tenv->ThrowNew( brivelFindClass( env, \"java/lang/NullPointerException\" ), \"Argument 1 is null\" );\n"
+          "\t\treturn NULL;\n\t}\n",
+          c);
+    fputs("\tconst char * interfaceName = env->GetStringUTFChars( interfaceStr, 0 );\n\tIDispatch * iDisp = 0;\n", c);
+    bool first = true;
+    for (CInterfaceEntry* event : coclass->eventInterfaces) {
+        CString listener = ListenerClassName(event);
+        CString full = m_javaPackage.IsEmpty() ? listener : m_javaPackage + "." + listener;
+        fputs("\t", c);
+        if (!first) fputs("} else ", c);
+        first = false;
+        fprintf(c, "if ( strcmp( interfaceName, \"%s\" ) == 0 ) {\n", full.c_str());
+        fputs("\t\t// Initialize and add new listener object.\n", c);
+        fprintf(c, "\t\tiDisp = new %sHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );\n", listener.c_str());
+    }
+    fputs("\t}\n\tenv->ReleaseStringUTFChars( interfaceStr, interfaceName );\n\tif ( iDisp != 0 ) {\n"
+          "\t\tjobject listener = env->AllocObject( env->FindClass( \"brivel/TavoEventListener\" ));\n"
+          "\t\tenv->SetIntField( listener, brivelGetEventId(), (jint) iDisp );\n"
+          "\t\tjint cookie = Java_brivel_TavoObject__1_1TavoAdvise(env, thisObj, listener );\n"
+          "\t\tjobjectArray ret = env->NewObjectArray( 2, env->FindClass( \"java/lang/Object\" ), 0 );\n"
+          "\t\tenv->SetObjectArrayElement( ret, 0, listener );\n"
+          "\t\tjclass intClass = env->FindClass( \"java/lang/Integer\" );\n"
+          "\t\tenv->SetObjectArrayElement( ret, 1, env->NewObject( intClass, env->GetMethodID( intClass, \"<init>\", \"(I)V\" ), cookie ));\n"
+          "\t\treturn ret;\n\t}\n\treturn NULL;\n}\n\n",
+          c);
+}

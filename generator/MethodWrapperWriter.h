@@ -1,0 +1,78 @@
+// Writes the wrappers of one COM interface: per method and property a Java
+// native declaration and its JNI function, called through IDispatch::Invoke
+// or through the interface's virtual table.
+#pragma once
+
+#include "BrvString.h"
+
+#include <windows.h>
+#include <oaidl.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+class CBridgeGenerator;
+class CTypeMapper;
+
+// Text that a writing step produces, with LF line ends (written back
+// through a text-mode file, it gets the platform's line ends).
+CString CaptureText(void (*write)(FILE*, void*), void* context);
+
+// Documentation strings made safe inside Java comments: no line breaks and
+// no comment end.
+CString JavaCommentText(const char* text);
+
+class CMethodWrapperWriter {
+public:
+    // info: the interface's type information as the class is written from it.
+    CMethodWrapperWriter(CBridgeGenerator* job, ITypeInfo* info, const char* className, FILE* javaFile,
+                         FILE* remoteFile, FILE* cppFile);
+    ~CMethodWrapperWriter();
+
+    // The dispatch pass over every function and variable, then the vtable
+    // pass over the functions held back for it.
+    void WriteAll();
+
+    // One function: its overloads (Invoke path) or its one wrapper.
+    void WriteFunctionWrappers(const FUNCDESC* func, int pass);
+    void WriteVariableProperty(const VARDESC* var);
+    bool WriteInterfaceMethods(const FUNCDESC* func, int m, int pass, const CString& comName, const CString& doc,
+                               const std::vector<CString>& paramComNames);
+
+private:
+    void WriteNotAvailable(const CString& doc, const CString& comName, const char* reasonLine);
+    void WriteEnumeratorNative(const FUNCDESC* func);
+    void WriteVtableBody(const FUNCDESC* func, int m, int thunk);
+
+    struct Arg {
+        CTypeMapper* mapper = nullptr;
+        bool isArray = false;
+        bool out = false;
+        bool pureOut = false;
+        bool rawDefault = false;
+        const VARIANT* defaultValue = nullptr;
+        CString name;
+        CString expr;  // the Java value's expression in the native
+        const char* accessor = nullptr;  // array accessor word for array arguments
+    };
+    // What an argument's set-up converted or pinned, released; with or
+    // without the release of its element buffer.
+    CString ArgCleanup(const Arg& arg, int i, bool vtable, bool withArray = true);
+    CString ArgCleanupArrayOnly(const Arg& arg, int i);
+    void WriteEarlyReturn(const char* indent, bool hasResult, const CString& cleanup);
+
+    CBridgeGenerator* m_job;
+    ITypeInfo* m_info;
+    ITypeInfo* m_vtblInfo = nullptr;
+    bool m_vtblInfoTried = false;
+    CString m_className;
+    FILE* m_java;
+    FILE* m_remote;
+    FILE* m_cpp;
+    std::set<MEMBERID> m_heldBack;
+    std::set<std::string> m_declared;  // Java name and argument types of every wrapper written
+    std::vector<Arg> m_args;
+    CTypeMapper* m_result = nullptr;
+};
