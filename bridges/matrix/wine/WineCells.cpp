@@ -1,0 +1,271 @@
+#include "WineCells.h"
+
+#include <cstdio>
+
+namespace matrixwine {
+
+namespace {
+
+std::string Narrow(const std::u16string& text) {
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 128) {
+            out += static_cast<char>(c);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
+        }
+    }
+    return out;
+}
+
+std::string Narrow(const OLECHAR* text) {
+    return text ? Narrow(std::u16string(reinterpret_cast<const char16_t*>(text))) : std::string();
+}
+
+// The classes the natives and the runtime look into, with their superclasses.
+void DefineClasses(fakejava::FakeJava& j) {
+    for (const char* name : {"IToken", "IShapesDisp", "IShapesVtbl", "IMatrixControl", "Shapes", "EmptyShapes",
+                             "FailingShapes"})
+        j.DefineClass(std::string("matrix/shapes/") + name, "brivel/TavoObject");
+    for (const char* name : {"Pair", "Stamp", "tagSpan", "_FILETIME"})
+        j.DefineClass(std::string("matrix/shapes/") + name, "brivel/TavoRecord");
+    j.DefineClass("matrix/shapes/Tone", "brivel/TavoEnumeration");
+    j.DefineClass("matrix/shapes/DShapesEvents", "brivel/TavoEventListener");
+    j.DefineClass("matrix/shapes/IShapesEvents", "brivel/TavoEventListener");
+    j.DefineClass("matrix/test/DispatchListener", "matrix/shapes/DShapesEvents");
+    j.DefineClass("matrix/test/VtableListener", "matrix/shapes/IShapesEvents");
+    j.DefineClass("brivel/TavoException", "java/lang/Exception");
+}
+
+const char* MethodOf(const char* cellName) {
+    const char* dot = std::strchr(cellName, '.');
+    return dot ? dot + 1 : cellName;
+}
+
+}  // namespace
+
+Cells::Cells(const std::string& bridge, const std::string& server) {
+    env = J.env();
+    DefineClasses(J);
+    bridge_ = LoadLibraryA(bridge.c_str());
+    server_ = LoadLibraryA(server.c_str());
+    if (!bridge_ || !server_) return;
+    auto getClassObject =
+        reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(GetProcAddress(server_, "DllGetClassObject"));
+    auto create = [&](const CLSID& clsid, IShapesDisp** out) {
+        IClassFactory* factory = nullptr;
+        if (getClassObject && SUCCEEDED(getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory)))) {
+            factory->CreateInstance(nullptr, IID_IShapesDisp, reinterpret_cast<void**>(out));
+            factory->Release();
+        }
+    };
+    create(CLSID_Shapes, &disp_);
+    create(CLSID_EmptyShapes, &empty_);
+    create(CLSID_FailingShapes, &failing_);
+    if (!disp_ || !empty_ || !failing_) return;
+    disp_->QueryInterface(IID_IShapesVtbl, reinterpret_cast<void**>(&vtbl_));
+    disp_->QueryInterface(IID_IMatrixControl, reinterpret_cast<void**>(&control_));
+    // The Java objects hold references of their own.
+    disp_->AddRef();
+    vtbl_->AddRef();
+    empty_->AddRef();
+    failing_->AddRef();
+    dispObj_ = J.ComObject("matrix/shapes/IShapesDisp", disp_);
+    vtblObj_ = J.ComObject("matrix/shapes/IShapesVtbl", vtbl_);
+    emptyObj_ = J.ComObject("matrix/shapes/IShapesDisp", empty_);
+    failingObj_ = J.ComObject("matrix/shapes/IShapesDisp", failing_);
+    MakeListeners();
+    J.NextGeneration();
+}
+
+// A listener of each event interface, its sink made by the listener's own
+// native and advised to the server, as a Java listener's constructor and
+// addTavoEventListener do.
+void Cells::MakeListeners() {
+    IConnectionPointContainer* container = nullptr;
+    if (FAILED(disp_->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)))) return;
+    struct Listener {
+        const char* className;
+        const char* init;
+        const IID* iid;
+    };
+    const Listener listeners[] = {
+        {"matrix/test/DispatchListener", "Java_matrix_shapes_DShapesEvents__1_1TavoEventListenerInit@8", &DIID_DShapesEvents},
+        {"matrix/test/VtableListener", "Java_matrix_shapes_IShapesEvents__1_1TavoEventListenerInit@8", &IID_IShapesEvents},
+    };
+    for (const Listener& l : listeners) {
+        jobject listener = J.New(l.className);
+        auto init = reinterpret_cast<jboolean(JNICALL*)(JNIEnv*, jobject)>(GetProcAddress(bridge_, l.init));
+        if (!init || !init(env, listener)) continue;
+        auto* sink = reinterpret_cast<IUnknown*>(static_cast<intptr_t>(J.IntField(listener, "__TavoEventSink")));
+        IConnectionPoint* point = nullptr;
+        DWORD cookie = 0;
+        if (sink && SUCCEEDED(container->FindConnectionPoint(*l.iid, &point)) && SUCCEEDED(point->Advise(sink, &cookie))) {
+            points_.push_back(point);
+            cookies_.push_back(cookie);
+        } else if (point) {
+            point->Release();
+        }
+    }
+    container->Release();
+}
+
+Cells::~Cells() {
+    for (size_t i = 0; i < points_.size(); ++i) {
+        points_[i]->Unadvise(cookies_[i]);
+        points_[i]->Release();
+    }
+    J.ReleaseHeldSince(0);
+    for (IUnknown* p : {static_cast<IUnknown*>(disp_), static_cast<IUnknown*>(vtbl_), static_cast<IUnknown*>(control_),
+                        static_cast<IUnknown*>(empty_), static_cast<IUnknown*>(failing_)})
+        if (p) p->Release();
+}
+
+// ---- values
+
+jobject Cells::Token(LONG id) {
+    IToken* token = nullptr;
+    if (!control_ || FAILED(control_->MakeToken(id, &token))) throw CellFailure("no token from the server");
+    return J.ComObject("matrix/shapes/IToken", token);
+}
+
+bool Cells::IsToken(jobject object, LONG id) {
+    IUnknown* pointer = J.ComPointer(object);
+    if (!pointer) return false;
+    IToken* token = nullptr;
+    if (FAILED(pointer->QueryInterface(IID_IToken, reinterpret_cast<void**>(&token)))) return false;
+    LONG actual = 0;
+    token->get_Id(&actual);
+    token->Release();
+    return actual == id;
+}
+
+jobject Cells::Record(const char* className, std::initializer_list<std::pair<const char*, jlong>> fields) {
+    jobject record = J.New(className);
+    for (const auto& field : fields) J.SetField(record, field.first, field.second);
+    return record;
+}
+
+jobject Cells::Holder(const char* className, jobject array) {
+    jobject holder = J.New(className);
+    J.SetObjectField(holder, "array", array);
+    return holder;
+}
+
+bool Cells::VariantIs(jobject holder, LONG value) {
+    const VARIANT* v = J.VariantOf(holder);
+    return v && V_VT(v) == VT_I4 && V_I4(v) == value;
+}
+
+bool Cells::VariantIs(jobject holder, const char16_t* text) {
+    const VARIANT* v = J.VariantOf(holder);
+    return v && V_VT(v) == VT_BSTR && V_BSTR(v) && std::u16string(reinterpret_cast<const char16_t*>(V_BSTR(v))) == text;
+}
+
+bool Cells::VariantIsType(jobject holder, VARTYPE vt) {
+    const VARIANT* v = J.VariantOf(holder);
+    return v && V_VT(v) == vt;
+}
+
+std::string Cells::Show(long long value) {
+    return std::to_string(value);
+}
+
+std::string Cells::Show(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string Cells::Show(jobject value) {
+    if (!value) return "null";
+    fakejava::Object* o = J.Obj(value);
+    if (o->isString) return "\"" + Narrow(o->text) + "\"";
+    if (o->arrayType) {
+        std::string text = "[" + std::to_string(o->length) + " element(s) of " + o->arrayType;
+        if (o->arrayType == 'I' && o->length > 0) text += ", first " + std::to_string(J.At<jint>(value, 0));
+        return text + "]";
+    }
+    const std::string& cls = o->cls->name;
+    if (cls == "java/util/Date") return "date of " + std::to_string(J.LongField(value, "fastTime")) + " ms";
+    if (cls == "brivel/TavoVariant") {
+        const VARIANT* v = J.VariantOf(value);
+        return v ? "VARIANT of vt " + std::to_string(V_VT(v)) : "an empty holder";
+    }
+    if (J.IsInstanceOf(value, "brivel/TavoObject")) {
+        IUnknown* p = J.ComPointer(value);
+        if (!p) return cls + " without a COM pointer";
+        IToken* token = nullptr;
+        if (FAILED(p->QueryInterface(IID_IToken, reinterpret_cast<void**>(&token)))) return "an object that is no token";
+        LONG id = 0;
+        token->get_Id(&id);
+        token->Release();
+        return "token " + std::to_string(id);
+    }
+    std::string text = cls + " {";
+    for (const auto& field : o->fields) text += " " + field.first + "=" + std::to_string(field.second.j);
+    return text + " }";
+}
+
+// ---- events
+
+void Cells::Heard(const char* event, const std::string& complaint) {
+    heard_ = event;
+    if (!complaint.empty() && complaint_.empty()) complaint_ = complaint;
+}
+
+void Cells::Fire(const char16_t* event, bool throughVtable) {
+    BSTR name = SysAllocString(reinterpret_cast<const OLECHAR*>(event));
+    HRESULT hr = control_->Fire(name, throughVtable ? VARIANT_TRUE : VARIANT_FALSE);
+    SysFreeString(name);
+    std::string reports = J.TakeListenerReports();
+    if (!reports.empty()) throw CellFailure("the listener was told: " + reports);
+    if (heard_ != Narrow(std::u16string(event))) throw CellFailure("the listener was not reached");
+    if (!complaint_.empty()) throw CellFailure("the listener found " + complaint_);
+    if (FAILED(hr)) throw CellFailure("the event failed: " + std::to_string(hr));
+}
+
+// ---- a cell
+
+std::string Cells::Run(const Cell& cell) {
+    if (!control_) return "the server or the bridge could not be loaded";
+    if (!cell.body) return std::string("the generated method is ") + cell.mismatch;
+    LONG before = 0, after = 0;
+    control_->Balance(&before);
+    J.NextGeneration();
+    int generation = J.Generation();
+    int buffers = J.counts().elementBuffers;
+    int unknown = J.counts().unknownCalls;
+    heard_.clear();
+    complaint_.clear();
+    J.ClearHandlers();
+    std::string failure;
+    try {
+        cell.body(*this);
+    } catch (const CellFailure& f) {
+        failure = f.what();
+    }
+    auto add = [&](const std::string& what) { failure += (failure.empty() ? "" : "; ") + what; };
+    std::string thrown = J.TakeException();
+    std::string expected;
+    if (cell.expect == Expect::Throws) expected = std::string("brivel/TavoException: ") + cell.message;
+    if (std::strcmp(cell.path, "failing") == 0) expected = std::string("brivel/TavoException: Failing ") + MethodOf(cell.name);
+    if (expected.empty() && !thrown.empty()) add("Java exception " + thrown);
+    if (!expected.empty() && thrown != expected) add("expected " + expected + ", got " + (thrown.empty() ? "nothing" : thrown));
+    J.ReleaseHeldSince(generation);
+    BSTR problem = nullptr;
+    control_->Problem(&problem);
+    if (problem && SysStringLen(problem) > 0) add("the server complained: " + Narrow(problem));
+    SysFreeString(problem);
+    control_->Balance(&after);
+    if (after != before) add("references handed out: " + std::to_string(before) + " before, " + std::to_string(after) + " after");
+    if (J.counts().elementBuffers != buffers)
+        add(std::to_string(J.counts().elementBuffers - buffers) + " array element or string buffer(s) not given back");
+    if (J.counts().unknownCalls != unknown) add("the fake VM was asked for " + J.counts().firstUnknown);
+    J.counts().firstUnknown.clear();
+    return failure;
+}
+
+}  // namespace matrixwine
