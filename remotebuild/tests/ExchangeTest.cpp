@@ -39,7 +39,6 @@ TEST_F(ExchangeTest, CppBuildThroughAProxyWithCredentialsSendsExactBytesAndSaves
     const std::string head =
         "POST http://build.example.test/brvProBuildServlet HTTP/1.0\r\n"
         "Content-Length: 10015\r\n"
-        "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
         "Proxy-Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n\r\n";
     EXPECT_EQ(service_.Requests()[0].raw,
               head + Bytes("\x05\x00JCalc") + LittleEndian32(10000) + Bytes("\x01\x00\x00\x00") + file);
