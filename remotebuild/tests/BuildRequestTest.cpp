@@ -65,12 +65,13 @@ TEST(RequestHead, AnEmptyLibraryNameStillSendsItsTwoLengthBytes) {
                                              "\x00\x00\x07\x00\x00\x00\x01\x00\x00\x00"));
 }
 
-TEST(RequestHead, CppKindThroughAProxyWithCredentialsSendsBothAuthorizationLines) {
+// The proxy passes an Authorization line on to the build service: the
+// proxy's password goes in Proxy-Authorization alone.
+TEST(RequestHead, CppKindThroughAProxyWithCredentialsSendsThemToTheProxyOnly) {
     BuildRequest r = CppRequest("J", 0);
     UseProxy(r, true);
     EXPECT_EQ(Head(r), Bytes("POST http://build.example.test/brvProBuildServlet HTTP/1.0\r\n"
                              "Content-Length: 11\r\n"
-                             "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
                              "Proxy-Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
                              "\r\n"
                              "\x01\x00J\x00\x00\x00\x00\x01\x00\x00\x00"));

@@ -4,6 +4,7 @@
 // the worker thread and its interruption, and the socket library's clean-up.
 #include "ExchangeFixture.h"
 
+#include <thread>
 
 using namespace brivel::remotebuild;
 using namespace brivel::remotebuild::testing;
@@ -39,7 +40,6 @@ TEST_F(ExchangeTest, CppBuildThroughAProxyWithCredentialsSendsExactBytesAndSaves
     const std::string head =
         "POST http://build.example.test/brvProBuildServlet HTTP/1.0\r\n"
         "Content-Length: 10015\r\n"
-        "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
         "Proxy-Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n\r\n";
     EXPECT_EQ(service_.Requests()[0].raw,
               head + Bytes("\x05\x00JCalc") + LittleEndian32(10000) + Bytes("\x01\x00\x00\x00") + file);
@@ -159,13 +159,77 @@ TEST_F(ExchangeTest, TheWorkerRunsTheBuildAndTheOwnerCanCutItOff) {
     EXPECT_EQ(owner_.Boxes(), (std::vector<ShownBox>{{"Internet connection lost (possible proxy problems?)",
                                                       "Brivel Message"}}));
 
-    // The owner may build again.
+    // The owner may build again with the same exchange.
     service_.SetReply(ScriptedReply::Ok().Dll("MZ"));
-    RecordingOwner again;
-    CBuildExchange second(again);
-    ASSERT_TRUE(second.StartBuild(CppJob("J", "x")));
-    second.WaitForBuild();
-    EXPECT_TRUE(again.ended.dllSaved);
+    ASSERT_TRUE(exchange.StartBuild(CppJob("J", "x")));
+    exchange.WaitForBuild();
+    EXPECT_TRUE(owner_.ended.dllSaved);
+}
+
+// A proxy that stops reading leaves a send waiting once the system's
+// buffers are full, however much it is given: an interruption ends it at
+// once, and every send after it.
+TEST(BuildConnection, AnInterruptionEndsASendThatAProxyNoLongerReads) {
+    SilentProxy proxy;
+    ASSERT_NE(proxy.Port(), 0);
+    CBuildConnection connection;
+    ASSERT_EQ(connection.Connect("127.0.0.1", proxy.Port()), CBuildConnection::ConnectError::None);
+    const std::string block(8 * 1024 * 1024, 'u');
+    std::atomic<uint64_t> sent{0};
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        for (;;) {
+            int n = connection.Send(block.data(), static_cast<int>(block.size()));
+            if (n < 1) break;
+            sent += static_cast<uint64_t>(n);
+        }
+        done = true;
+    });
+    // The sends stand still once the buffers are full.
+    uint64_t seen = ~uint64_t{0};
+    for (int quiet = 0; quiet < 10;) {
+        Sleep(100);
+        quiet = sent == seen ? quiet + 1 : 0;
+        seen = sent;
+    }
+    EXPECT_GT(sent.load(), 0u);
+
+    auto start = std::chrono::steady_clock::now();
+    connection.Interrupt();
+    while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) Sleep(10);
+    auto took = std::chrono::steady_clock::now() - start;
+    proxy.Close();  // frees a send that still waits, so that the test ends either way
+    sender.join();
+    EXPECT_LT(took, std::chrono::seconds(1)) << "the interruption waited for the proxy";
+    EXPECT_LT(connection.Send("x", 1), 1);
+}
+
+// A port beyond 16 bits is refused, not cut to the port it wraps to.
+TEST(BuildConnection, APortOutsideTheTcpRangeIsRefused) {
+    BuildServiceStandIn listening;
+    ASSERT_TRUE(listening.Start());
+    CBuildConnection connection;
+    EXPECT_EQ(connection.Connect("127.0.0.1", listening.Port() + 65536), CBuildConnection::ConnectError::ConnectFailed);
+    EXPECT_EQ(connection.Connect("127.0.0.1", -1), CBuildConnection::ConnectError::ConnectFailed);
+    EXPECT_EQ(connection.Connect("127.0.0.1", listening.Port()), CBuildConnection::ConnectError::None);
+}
+
+// A stop that comes after the build started but before it connected (the
+// worker stands in its "Connecting to" status meanwhile) still stops it.
+TEST_F(ExchangeTest, AStopBeforeTheConnectionIsNotLost) {
+    service_.SetReply(ScriptedReply::Ok().Dll("MZ"));
+    owner_.HoldAtStatus("Connecting to ");
+    CBuildExchange exchange(owner_);
+    ASSERT_TRUE(exchange.StartBuild(CppJob("J", "x")));
+    ASSERT_TRUE(owner_.WaitUntilHeld(20));
+    exchange.Abort();
+    owner_.Release();
+    ASSERT_TRUE(owner_.WaitForEnd(20));
+    exchange.WaitForBuild();
+    EXPECT_TRUE(owner_.ended.failed);
+    EXPECT_FALSE(owner_.ended.dllSaved);
+    EXPECT_EQ(owner_.savedFrom, "") << "nothing was downloaded";
+    EXPECT_TRUE(service_.Requests().empty());
 }
 
 TEST_F(ExchangeTest, ClosingTheOwnerCutsARunningBuild) {

@@ -246,7 +246,7 @@ TEST_F(ServerBuildDialog, AProxyWithCredentialsSetInTheProxyDialogCarriesTheBuil
     ASSERT_TRUE(service_.WaitForReplies(1, std::chrono::seconds(10)));
     auto request = service_.Requests().at(0);
     EXPECT_EQ(request.Header("Proxy-Authorization"), "Basic YnVpbGRlcjpzM2NyZXQ=");
-    EXPECT_EQ(request.Header("Authorization"), "Basic YnVpbGRlcjpzM2NyZXQ=");
+    EXPECT_FALSE(request.HasHeader("Authorization")) << "the proxy would pass the password on to the service";
 }
 
 TEST_F(ServerBuildDialog, UntickingTheCredentialsForgetsThemAndTheBuildSendsNone) {
