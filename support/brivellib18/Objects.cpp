@@ -10,6 +10,7 @@
 #include "RuntimeApi.h"
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "RuntimeDecls.h"
 
 namespace {
+using brivel::rt::BridgeIidRow;
 using brivel::rt::IidMap;
 using brivel::rt::IidRow;
 
@@ -29,16 +31,18 @@ jobject NewOf(JNIEnv* env, jclass cls) {
     return env->AllocObject(cls);
 }
 
-// A new object of `className` holding `pointer` (whose reference it takes).
-jobject Wrap(JNIEnv* env, const char* className, IUnknown* pointer) {
-    jclass cls = env->FindClass(className);
-    if (!cls) {
+// A new object of the class `cls` (whose local reference it deletes) holding
+// `pointer` (whose reference it takes).
+jobject WrapIn(JNIEnv* env, jclass cls, IUnknown* pointer) {
+    if (!brivel::rt::HaveIds(env)) {
+        env->DeleteLocalRef(cls);
         pointer->Release();
         return nullptr;
     }
     jobject obj = NewOf(env, cls);
     env->DeleteLocalRef(cls);
     if (!obj) {
+        brivel::rt::NoteIfPending(env);
         pointer->Release();
         return nullptr;
     }
@@ -46,23 +50,77 @@ jobject Wrap(JNIEnv* env, const char* className, IUnknown* pointer) {
     return obj;
 }
 
+// A new object of `className` holding `pointer` (whose reference it takes).
+jobject Wrap(JNIEnv* env, const char* className, IUnknown* pointer) {
+    if (!brivel::rt::HaveIds(env)) {
+        pointer->Release();
+        return nullptr;
+    }
+    jclass cls = env->FindClass(className);
+    if (!cls) {
+        brivel::rt::NoteIfPending(env);
+        pointer->Release();
+        return nullptr;
+    }
+    return WrapIn(env, cls, pointer);
+}
+
+// The COM pointer that an object of the product holds (the IDs are known).
 IUnknown* ComOf(JNIEnv* env, jobject obj) {
     return obj ? reinterpret_cast<IUnknown*>(static_cast<intptr_t>(env->GetIntField(obj, brivelGetComId()))) : nullptr;
 }
 
-// An object of the first class of the maps, in their order, whose interface
-// `pointer` answers; a plain brivel.TavoObject when none.
-jobject BestOfMaps(JNIEnv* env, IUnknown* pointer, const std::vector<IidMap>& maps) {
-    if (!pointer) return nullptr;
-    for (const IidMap& map : maps) {
-        for (int i = 0; i < map.count; ++i) {
-            IUnknown* typed = nullptr;
-            if (SUCCEEDED(pointer->QueryInterface(*map.rows[i].iid, reinterpret_cast<void**>(&typed))) && typed)
-                return Wrap(env, map.rows[i].className, typed);
-        }
+// The classes that a collection's items may become, in the order they are
+// tried: the rows of the collection's own bridge, then those of the other
+// bridges in the order they were loaded. Each interface is asked for once
+// (at its first row); the classes of all its rows are candidates.
+class ItemClasses {
+public:
+    explicit ItemClasses(const brivel::rt::MapsByOwner& maps) {
+        for (const auto* group : {&maps.own, &maps.others})
+            for (const auto& map : *group)
+                for (const IidRow& row : *map) Add(row);
     }
-    return brivelUnknownToJobject(env, pointer);
-}
+
+    // An object of the first class whose interface `pointer` answers and
+    // that the caller's class loader can see (a class of a bridge in
+    // another loader is passed over); a plain brivel.TavoObject when none.
+    jobject Best(JNIEnv* env, IUnknown* pointer) {
+        if (!pointer) return nullptr;
+        for (const Interface& face : interfaces_) {
+            IUnknown* typed = nullptr;
+            if (FAILED(pointer->QueryInterface(face.iid, reinterpret_cast<void**>(&typed))) || !typed) continue;
+            for (const std::string& name : face.classNames) {
+                if (unseen_.count(name)) continue;
+                jclass cls = env->FindClass(name.c_str());
+                if (cls) return WrapIn(env, cls, typed);
+                env->ExceptionClear();  // not in the caller's loader
+                unseen_.insert(name);
+            }
+            typed->Release();
+        }
+        return brivelUnknownToJobject(env, pointer);
+    }
+
+private:
+    struct Interface {
+        IID iid;
+        std::vector<std::string> classNames;
+    };
+
+    void Add(const IidRow& row) {
+        for (Interface& face : interfaces_) {
+            if (IsEqualGUID(face.iid, row.iid)) {
+                face.classNames.push_back(row.className);
+                return;
+            }
+        }
+        interfaces_.push_back({row.iid, {row.className}});
+    }
+
+    std::vector<Interface> interfaces_;
+    std::set<std::string> unseen_;
+};
 
 // The slash form of the name of `obj`'s class ("pkg/Name"); empty when it
 // cannot be read (nothing is left pending then).
@@ -89,11 +147,11 @@ std::string ClassNameOf(JNIEnv* env, jobject obj) {
     return name;
 }
 
-jobject ItemToJava(JNIEnv* env, VARIANT* item, const std::vector<IidMap>& maps) {
+jobject ItemToJava(JNIEnv* env, VARIANT* item, ItemClasses& classes) {
     switch (V_VT(item)) {
     case VT_DISPATCH:
     case VT_UNKNOWN:
-        return BestOfMaps(env, V_UNKNOWN(item), maps);
+        return classes.Best(env, V_UNKNOWN(item));
     case VT_BSTR:
         return brivelBstrToJstr(env, V_BSTR(item));
     default:
@@ -117,6 +175,43 @@ HRESULT FindPoint(JNIEnv* env, jobject target, IUnknown* sink, IConnectionPoint*
     return hr;
 }
 
+// Holds an object's Java monitor (as `synchronized` does) while it lives:
+// the natives that take, replace or free what a product object holds do so
+// as one step against other Java threads. Nothing is called out under it.
+class ObjectLock {
+public:
+    ObjectLock(JNIEnv* env, jobject obj) : env_(env), obj_(obj), held_(env->MonitorEnter(obj) == JNI_OK) {
+        if (!held_) brivel::rt::NoteIfPending(env);
+    }
+    ~ObjectLock() {
+        if (held_) env_->MonitorExit(obj_);
+    }
+    ObjectLock(const ObjectLock&) = delete;
+    ObjectLock& operator=(const ObjectLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    JNIEnv* env_;
+    jobject obj_;
+    bool held_;
+};
+
+// The pointer that the int field of `self` holds, with the field zeroed in
+// the same step: one caller takes it, any other one takes 0.
+intptr_t TakeHeld(JNIEnv* env, jobject self, jfieldID field) {
+    ObjectLock lock(env, self);
+    if (!lock.held()) return 0;
+    intptr_t held = env->GetIntField(self, field);
+    env->SetIntField(self, field, 0);
+    return held;
+}
+
+// The VARIANT that a holder holds (the IDs are known); null when it has none.
+VARIANT* HeldVariant(JNIEnv* env, jobject holder) {
+    return reinterpret_cast<VARIANT*>(static_cast<intptr_t>(env->GetIntField(holder, brivelGetVariantData())));
+}
+
+// The sink that a listener holds (the IDs are known).
 IUnknown* SinkOf(JNIEnv* env, jobject listener) {
     return listener ? reinterpret_cast<IUnknown*>(static_cast<intptr_t>(env->GetIntField(listener, brivelGetEventId())))
                     : nullptr;
@@ -126,7 +221,7 @@ IUnknown* SinkOf(JNIEnv* env, jobject listener) {
 // Each bridge hands its own map over from its load hook; a second bridge in
 // the process adds its map beside the first.
 BRIVEL_RT void brivelIidMapTypes(void* map, int count) {
-    brivel::rt::AddIidMap(static_cast<const IidRow*>(map), count);
+    brivel::rt::AddIidMap(static_cast<const BridgeIidRow*>(map), count);
 }
 
 BRIVEL_RT jobject brivelUnknownToJobject(JNIEnv* env, IUnknown* pUnk) {
@@ -138,10 +233,11 @@ BRIVEL_RT jobject brivelUnknownToJobject(JNIEnv* env, IUnknown* pUnk) {
 // The first interface of the map that the object answers picks the class.
 BRIVEL_RT jobject brivelBestUnknownToJobject(JNIEnv* env, IUnknown* pUnk, void* iidMap, int n) {
     if (!pUnk) return nullptr;
-    const IidRow* rows = static_cast<const IidRow*>(iidMap);
+    const BridgeIidRow* rows = static_cast<const BridgeIidRow*>(iidMap);
     for (int i = 0; rows && i < n; ++i) {
         IUnknown* typed = nullptr;
-        if (SUCCEEDED(pUnk->QueryInterface(*rows[i].iid, reinterpret_cast<void**>(&typed))) && typed)
+        if (rows[i].iid && rows[i].className &&
+            SUCCEEDED(pUnk->QueryInterface(*rows[i].iid, reinterpret_cast<void**>(&typed))) && typed)
             return Wrap(env, rows[i].className, typed);
     }
     return brivelUnknownToJobject(env, pUnk);
@@ -149,10 +245,10 @@ BRIVEL_RT jobject brivelBestUnknownToJobject(JNIEnv* env, IUnknown* pUnk, void* 
 
 BRIVEL_RT jobject brivelUnknownToInterfaceObject(JNIEnv* env, IUnknown* pUnk, const char* classname) {
     if (!pUnk || !classname) return nullptr;
-    const IID* iid = brivel::rt::InterfaceOfClass(classname);
-    if (!iid) iid = &IID_IDispatch;
+    IID iid = IID_IDispatch;
+    brivel::rt::InterfaceOfClass(classname, &iid);
     IUnknown* typed = nullptr;
-    if (FAILED(pUnk->QueryInterface(*iid, reinterpret_cast<void**>(&typed))) || !typed) {
+    if (FAILED(pUnk->QueryInterface(iid, reinterpret_cast<void**>(&typed))) || !typed) {
         typed = pUnk;
         typed->AddRef();
     }
@@ -164,7 +260,10 @@ BRIVEL_RT jobject brivelUnknownToInterfaceObject(JNIEnv* env, IUnknown* pUnk, co
 // exception pending, when the class's own conversion throws.
 BRIVEL_RT jobject brivelIntToEnumeratedObject(JNIEnv* env, int ival, const char* classname) {
     jclass cls = env->FindClass(classname);
-    if (!cls) return nullptr;
+    if (!cls) {
+        brivel::rt::NoteIfPending(env);
+        return nullptr;
+    }
     std::string sig = std::string("(I)L") + classname + ";";
     jobject value = nullptr;
     jmethodID of = env->GetStaticMethodID(cls, "intToEnumeratedValue", sig.c_str());
@@ -177,6 +276,7 @@ BRIVEL_RT jobject brivelIntToEnumeratedObject(JNIEnv* env, int ival, const char*
         if (ctor) value = env->NewObject(cls, ctor, ival);
     }
     env->DeleteLocalRef(cls);
+    if (!value) brivel::rt::NoteIfPending(env);
     return value;
 }
 
@@ -186,38 +286,49 @@ BRIVEL_RT jint brivelEnumeratedObjectToInt(JNIEnv* env, jobject obj) {
         return 0;
     }
     jclass cls = env->FindClass("brivel/TavoEnumeration");
-    if (!cls) return 0;
-    jfieldID value = env->GetFieldID(cls, "__Brv_value", "I");
-    env->DeleteLocalRef(cls);
-    return value ? env->GetIntField(obj, value) : 0;
+    jfieldID value = cls ? env->GetFieldID(cls, "__Brv_value", "I") : nullptr;
+    if (cls) env->DeleteLocalRef(cls);
+    if (!value) {
+        brivel::rt::NoteIfPending(env);
+        return 0;
+    }
+    return env->GetIntField(obj, value);
 }
 
-// The holder's VARIANT, made empty on first use: a holder owns its VARIANT.
+// The holder's VARIANT, made empty on first use (once, however many threads
+// use it first): a holder owns its VARIANT.
 BRIVEL_RT VARIANT* brivelGetTavoVariant(JNIEnv* env, jobject obj) {
-    if (!obj) return nullptr;
-    jfieldID field = brivelGetVariantData();
-    VARIANT* v = reinterpret_cast<VARIANT*>(static_cast<intptr_t>(env->GetIntField(obj, field)));
+    if (!obj || !brivel::rt::HaveIds(env)) return nullptr;
+    VARIANT* v = HeldVariant(env, obj);
+    if (v) return v;
+    ObjectLock lock(env, obj);
+    if (!lock.held()) return nullptr;
+    v = HeldVariant(env, obj);
     if (!v) {
         v = static_cast<VARIANT*>(CoTaskMemAlloc(sizeof(VARIANT)));
         if (!v) return nullptr;
         VariantInit(v);
-        env->SetIntField(obj, field, static_cast<jint>(reinterpret_cast<intptr_t>(v)));
+        env->SetIntField(obj, brivelGetVariantData(), static_cast<jint>(reinterpret_cast<intptr_t>(v)));
     }
     return v;
 }
 
 // A new holder with its own copy (by-reference values copied through).
 BRIVEL_RT jobject brivelVariantObject(JNIEnv* env, VARIANT* variant) {
-    jclass cls = brivelGetComVariantClass();
-    if (!cls) return nullptr;
-    jobject obj = env->NewObject(cls, brivelGetVariantCtorId());
-    if (!obj) return nullptr;
+    if (!brivel::rt::HaveIds(env)) return nullptr;
+    jobject obj = env->NewObject(brivelGetComVariantClass(), brivelGetVariantCtorId());
+    if (!obj) {
+        brivel::rt::NoteIfPending(env);
+        return nullptr;
+    }
     VARIANT* own = brivelGetTavoVariant(env, obj);
     if (own && variant) VariantCopyInd(own, variant);
     return obj;
 }
 
 BRIVEL_RT void brivelProcessEnumeration(JNIEnv* env, jobject thisObj, jobject receiver, int memid, int funckind) {
+    brivel::rt::PendingNote note(env);  // the receiver's exceptions too
+    if (!brivel::rt::HaveIds(env)) return;
     if (!receiver) {
         brivel::rt::ThrowJava(env, "java/lang/NullPointerException", "Argument 1 is null");
         return;
@@ -233,7 +344,7 @@ BRIVEL_RT void brivelProcessEnumeration(JNIEnv* env, jobject thisObj, jobject re
     env->DeleteLocalRef(iteratorClass);
     if (!next) return;
     // Items become objects of the collection's own bridge first.
-    std::vector<IidMap> maps = brivel::rt::MapsPreferringClass(ClassNameOf(env, thisObj).c_str());
+    ItemClasses classes(brivel::rt::MapsPreferringClass(ClassNameOf(env, thisObj).c_str()));
     DISPPARAMS none = {nullptr, nullptr, 0, 0};
     EXCEPINFO excepInfo;
     std::memset(&excepInfo, 0, sizeof excepInfo);
@@ -265,7 +376,7 @@ BRIVEL_RT void brivelProcessEnumeration(JNIEnv* env, jobject thisObj, jobject re
             VariantClear(&item);
             break;
         }
-        jobject value = ItemToJava(env, &item, maps);
+        jobject value = ItemToJava(env, &item, classes);
         VariantClear(&item);
         if (env->ExceptionCheck()) break;
         jboolean more = env->CallBooleanMethod(receiver, next, value);
@@ -277,7 +388,9 @@ BRIVEL_RT void brivelProcessEnumeration(JNIEnv* env, jobject thisObj, jobject re
 }
 
 extern "C" JNIEXPORT jint JNICALL Java_brivel_TavoObject__1_1TavoAdvise(JNIEnv* env, jobject tgt, jobject listener) {
+    brivel::rt::PendingNote note(env);
     brivelInitThread(env);
+    if (!brivel::rt::HaveIds(env)) return 0;
     IUnknown* sink = SinkOf(env, listener);
     IConnectionPoint* point = nullptr;
     HRESULT hr = FindPoint(env, tgt, sink, &point);
@@ -296,6 +409,7 @@ extern "C" JNIEXPORT jint JNICALL Java_brivel_TavoObject__1_1TavoAdvise(JNIEnv* 
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoObject__1_1TavoUnadvise(JNIEnv* env, jobject tgt, jobject listener,
                                                                            jint cookie) {
     brivelInitThread(env);
+    if (!brivel::rt::HaveIds(env)) return;
     IConnectionPoint* point = nullptr;
     HRESULT hr = FindPoint(env, tgt, SinkOf(env, listener), &point);
     if (SUCCEEDED(hr)) {
@@ -305,30 +419,34 @@ extern "C" JNIEXPORT void JNICALL Java_brivel_TavoObject__1_1TavoUnadvise(JNIEnv
     if (FAILED(hr)) brivelThrowComExceptionObject(env, hr, nullptr);
 }
 
+// The releases: the first of several threads takes what the object holds
+// and frees it; the others find nothing left.
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoObject_TavoRelease(JNIEnv* env, jobject self) {
-    IUnknown* p = ComOf(env, self);
-    env->SetIntField(self, brivelGetComId(), 0);
+    if (!brivel::rt::HaveIds(env)) return;
+    IUnknown* p = reinterpret_cast<IUnknown*>(TakeHeld(env, self, brivelGetComId()));
     if (p) p->Release();
 }
 
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoEventListener_TavoRelease(JNIEnv* env, jobject self) {
-    IUnknown* sink = SinkOf(env, self);
-    env->SetIntField(self, brivelGetEventId(), 0);
+    if (!brivel::rt::HaveIds(env)) return;
+    IUnknown* sink = reinterpret_cast<IUnknown*>(TakeHeld(env, self, brivelGetEventId()));
     if (sink) sink->Release();
 }
 
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant_TavoRelease(JNIEnv* env, jobject self) {
-    jfieldID field = brivelGetVariantData();
-    VARIANT* v = reinterpret_cast<VARIANT*>(static_cast<intptr_t>(env->GetIntField(self, field)));
-    env->SetIntField(self, field, 0);
+    if (!brivel::rt::HaveIds(env)) return;
+    VARIANT* v = reinterpret_cast<VARIANT*>(TakeHeld(env, self, brivelGetVariantData()));
     if (v) {
         VariantClear(v);
         CoTaskMemFree(v);
     }
 }
 
+// The holder's own natives change and read its VARIANT under its monitor,
+// so that two threads never clear one value twice or read a freed one.
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant__1_1TavoSetInt(JNIEnv* env, jobject self, jint value) {
-    VARIANT* v = brivelGetTavoVariant(env, self);
+    ObjectLock lock(env, self);
+    VARIANT* v = lock.held() ? brivelGetTavoVariant(env, self) : nullptr;
     if (!v) return;
     VariantClear(v);
     V_VT(v) = VT_I4;
@@ -336,25 +454,39 @@ extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant__1_1TavoSetInt(JNIEnv*
 }
 
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant__1_1TavoSetString(JNIEnv* env, jobject self, jstring value) {
-    VARIANT* v = brivelGetTavoVariant(env, self);
-    if (!v) return;
+    BSTR text = brivelJstringToBstr(env, value);
+    ObjectLock lock(env, self);
+    VARIANT* v = lock.held() ? brivelGetTavoVariant(env, self) : nullptr;
+    if (!v) {
+        SysFreeString(text);
+        return;
+    }
     VariantClear(v);
     V_VT(v) = VT_BSTR;
-    V_BSTR(v) = brivelJstringToBstr(env, value);
+    V_BSTR(v) = text;
 }
 
 extern "C" JNIEXPORT jint JNICALL Java_brivel_TavoVariant_getVarType(JNIEnv* env, jobject self) {
-    VARIANT* v = brivelGetTavoVariant(env, self);
+    ObjectLock lock(env, self);
+    VARIANT* v = lock.held() ? brivelGetTavoVariant(env, self) : nullptr;
     return v ? V_VT(v) : static_cast<VARTYPE>(VT_EMPTY);
 }
+
+namespace {
+// The holder's value changed to `vt` into `to`, under its monitor.
+HRESULT ConvertedValue(JNIEnv* env, jobject self, VARIANT* to, VARTYPE vt) {
+    ObjectLock lock(env, self);
+    VARIANT* v = lock.held() ? brivelGetTavoVariant(env, self) : nullptr;
+    return v ? VariantChangeType(to, v, 0, vt) : E_POINTER;
+}
+}  // namespace
 
 // The value as an int or a string, converted as COM converts (a value that
 // does not convert throws brivel.TavoException).
 extern "C" JNIEXPORT jint JNICALL Java_brivel_TavoVariant_getInt(JNIEnv* env, jobject self) {
-    VARIANT* v = brivelGetTavoVariant(env, self);
     VARIANT to;
     VariantInit(&to);
-    HRESULT hr = v ? VariantChangeType(&to, v, 0, VT_I4) : E_POINTER;
+    HRESULT hr = ConvertedValue(env, self, &to, VT_I4);
     if (FAILED(hr)) {
         brivelThrowComExceptionObject(env, hr, nullptr);
         return 0;
@@ -363,10 +495,9 @@ extern "C" JNIEXPORT jint JNICALL Java_brivel_TavoVariant_getInt(JNIEnv* env, jo
 }
 
 extern "C" JNIEXPORT jstring JNICALL Java_brivel_TavoVariant_getString(JNIEnv* env, jobject self) {
-    VARIANT* v = brivelGetTavoVariant(env, self);
     VARIANT to;
     VariantInit(&to);
-    HRESULT hr = v ? VariantChangeType(&to, v, 0, VT_BSTR) : E_POINTER;
+    HRESULT hr = ConvertedValue(env, self, &to, VT_BSTR);
     if (FAILED(hr)) {
         brivelThrowComExceptionObject(env, hr, nullptr);
         return nullptr;
