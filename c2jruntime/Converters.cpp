@@ -119,13 +119,15 @@ private:
 };
 
 // COM elements [0, n) to Java elements [0, n).
-void CopyToJava(JNIEnv* env, const ElementMap& m, void* data, jarray ja, jsize n) {
+// False when the VM could not take them (its exception left pending, and
+// noted): the Java array is then not to be used.
+bool CopyToJava(JNIEnv* env, const ElementMap& m, void* data, jarray ja, jsize n) {
     switch (m.kind) {
     case Kind::Primitive: {
         void* elements = env->GetPrimitiveArrayCritical(ja, nullptr);
         if (!elements) {
             brivelConverterLeftPending(env);
-            return;
+            return false;
         }
         std::memcpy(elements, data, static_cast<size_t>(n) * m.comSize);
         env->ReleasePrimitiveArrayCritical(ja, elements, 0);
@@ -140,13 +142,16 @@ void CopyToJava(JNIEnv* env, const ElementMap& m, void* data, jarray ja, jsize n
     case Kind::Date:
         for (jsize i = 0; i < n; ++i) {
             jobject date = brivelDateToJobject(env, static_cast<DATE*>(data)[i]);
+            if (!date && env->ExceptionCheck()) return false;
             env->SetObjectArrayElement(static_cast<jobjectArray>(ja), i, date);
             env->DeleteLocalRef(date);
         }
         break;
     case Kind::String:
         for (jsize i = 0; i < n; ++i) {
-            jstring text = brivelBstrToJstr(env, static_cast<BSTR*>(data)[i]);
+            BSTR bstr = static_cast<BSTR*>(data)[i];
+            jstring text = brivelBstrToJstr(env, bstr);
+            if (!text && bstr) return false;  // no string for it: the VM's exception is pending
             env->SetObjectArrayElement(static_cast<jobjectArray>(ja), i, text);
             env->DeleteLocalRef(text);
         }
@@ -154,6 +159,7 @@ void CopyToJava(JNIEnv* env, const ElementMap& m, void* data, jarray ja, jsize n
     case Kind::Variant:
         for (jsize i = 0; i < n; ++i) {
             jobject element = brivelVariantObject(env, &static_cast<VARIANT*>(data)[i]);
+            if (!element && env->ExceptionCheck()) return false;
             if (element) env->SetObjectArrayElement(static_cast<jobjectArray>(ja), i, element);
             env->DeleteLocalRef(element);
         }
@@ -161,6 +167,7 @@ void CopyToJava(JNIEnv* env, const ElementMap& m, void* data, jarray ja, jsize n
     default:  // COM objects come to Java as null elements here
         break;
     }
+    return true;
 }
 
 // Java elements [0, n) to COM elements [0, n); answers how many it wrote.
@@ -263,7 +270,10 @@ extern "C" jarray brivelSafeArrayToJArray(JNIEnv* env, SAFEARRAY* sa, VARTYPE vt
         brivelConverterLeftPending(env);
         return nullptr;
     }
-    CopyToJava(env, m, data.data(), ja, n);
+    if (!CopyToJava(env, m, data.data(), ja, n)) {
+        env->DeleteLocalRef(ja);
+        return nullptr;
+    }
     return ja;
 }
 
@@ -288,8 +298,7 @@ extern "C" int brivelCopySafeArrayToJarray(JNIEnv* env, SAFEARRAY* sa, jarray ja
     if (static_cast<ULONG>(n) > data.count()) n = static_cast<jsize>(data.count());
     if (n < 1) return 0;
     if (m.kind == Kind::Object) return 0;  // COM objects are not converted here
-    CopyToJava(env, m, data.data(), ja, n);
-    return n;
+    return CopyToJava(env, m, data.data(), ja, n) ? n : 0;
 }
 
 extern "C" int brivelCopyJarrayToSafeArray(JNIEnv* env, SAFEARRAY* sa, jarray ja, VARTYPE vt) {
@@ -320,6 +329,7 @@ extern "C" void brivelCopySafeArrayToArrayObj(JNIEnv* env, VARTYPE vt, SAFEARRAY
     jfieldID id = ArrayField(env, arrayObj, arraySig);
     if (!id) return;
     jarray ja = brivelSafeArrayToJArray(env, sa, vt);
+    if (!ja && sa && env->ExceptionCheck()) return;  // the holder keeps its array
     // The VM does not check what a native stores in a field: an array the
     // field's type cannot hold (a double[] for an int[] field) is not stored.
     if (ja && !FitsType(env, ja, arraySig)) {

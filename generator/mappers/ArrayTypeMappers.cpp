@@ -222,9 +222,14 @@ void CSafeArrayTypeMapper::WriteHolderStore(FILE* f, const char* i, const char* 
 
 // A by-reference mapper answers its holder class, so its result is a new
 // holder around the array.
+// A by-reference result goes into a new holder; an array the VM could not
+// make or fill (its exception pending) returns before that.
 void CSafeArrayTypeMapper::WriteResultConversion(FILE* f, const char* source, const char* release) {
     if (m_byRef) {
         WriteJavaArrayFrom(f, "\t", "env", source, "retElements");
+        fputs("\tif ( env->ExceptionCheck()) {\n", f);
+        fputs("\t\tif ( retElements != 0 ) env->DeleteLocalRef( retElements );\n", f);
+        fprintf(f, "\t%s\t\treturn 0;\n\t}\n", release);
         WriteNewHolder(f, "\t", "env", "retElements", "retArray");
     } else {
         WriteJavaArrayFrom(f, "\t", "env", source, "retArray");

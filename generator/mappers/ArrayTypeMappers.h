@@ -44,6 +44,11 @@ public:
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
     void GetEventArgExpr(int eventParam, CString& text) override;
+    // The array is read by value or through its reference.
+    CString GetEventArgumentHeldVt(bool& either) override {
+        either = true;
+        return "VT_ARRAY | " + ElementVt();
+    }
     void EmitEventCleanup(int eventParam, FILE* file) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
     void GetVtblEventArgExpr(int arg, CString& text) override;

@@ -245,7 +245,8 @@ void CLpstrTypeMapper::GetVtblParamType(CString& text) { text = m_lpstrByRef ? "
 
 // Declares `target` and fills it with a copy of the Java string `javaExpr` in
 // the system code page, zero-terminated and allocated with malloc; a null Java
-// string gives a null LPSTR.
+// string gives a null LPSTR, and so does one whose characters the VM did not
+// lend (its OutOfMemoryError pending) or no memory for the copy.
 static void WriteJstringToAnsi(FILE* file, const char* target, const char* javaExpr) {
     fprintf(file, "\tLPSTR %s = 0;\n", target);
     fprintf(file, "\tif ( %s != 0 ) {\n", javaExpr);
@@ -253,7 +254,7 @@ static void WriteJstringToAnsi(FILE* file, const char* target, const char* javaE
     fprintf(file, "\t\tconst jchar * wide = env->GetStringChars( (jstring)%s, NULL );\n", javaExpr);
     fprintf(file, "\t\tint ansiCount = wide == 0 || wideCount == 0 ? 0 : "
                   "WideCharToMultiByte( CP_ACP, 0, (LPCWSTR) wide, wideCount, NULL, 0, NULL, NULL );\n");
-    fprintf(file, "\t\t%s = (LPSTR) malloc( ansiCount + 1 );\n", target);
+    fprintf(file, "\t\t%s = wide == 0 ? 0 : (LPSTR) malloc( ansiCount + 1 );\n", target);
     fprintf(file, "\t\tif ( %s != 0 ) {\n", target);
     fprintf(file, "\t\t\tif ( ansiCount > 0 ) WideCharToMultiByte( CP_ACP, 0, (LPCWSTR) wide, wideCount, %s, "
                   "ansiCount, NULL, NULL );\n", target);
@@ -282,10 +283,16 @@ void CLpstrTypeMapper::EmitInvokeReturn(FILE* file) {
     fprintf(file, "\tVariantClear( &ret );\n");
     fprintf(file, "\treturn retstr;\n");
 }
-void CLpstrTypeMapper::EmitVtblArgumentSetup(const CMapperCall&, int n, bool, const char* x, FILE* file, bool) {
+// A text that could not be copied calls nothing: the call throws why.
+void CLpstrTypeMapper::EmitVtblArgumentSetup(const CMapperCall& call, int n, bool, const char* x, FILE* file, bool returnsValue) {
     CString target;
     target.Format("lpstr__%d", n);
     WriteJstringToAnsi(file, target, x);
+    fprintf(file, "\tif ( %s != 0 && %s == 0 ) {\n", x, target.c_str());
+    fputs("\t\tif ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, \"java/lang/OutOfMemoryError\" ), \"No memory for the text\" );\n", file);
+    call.WriteEarlyRelease(file, 2);
+    fputs(returnsValue ? "\t\treturn 0;\n" : "\t\treturn;\n", file);
+    fputs("\t}\n", file);
     if (m_lpstrByRef) fprintf(file, "\tLPSTR lpstrIn__%d = lpstr__%d;\n", n, n);
 }
 void CLpstrTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {
@@ -328,12 +335,22 @@ static void WriteOutOnlyBufferEmptied(FILE* file, int n, bool outOnly) {
     if (outOnly) fprintf(file, "\tif ( bufPtr%d != 0 ) memset( bufPtr%d, 0, env->GetArrayLength( byteArray%d ));\n", n, n, n);
 }
 
+// The VM may lend no elements of an array (null, with its OutOfMemoryError
+// pending): then nothing is called, and the exception is the call's.
+static void WriteNoBufferReturn(const CMapperCall& call, FILE* file, int n, bool returnsValue) {
+    fprintf(file, "\tif ( byteArray%d != 0 && bufPtr%d == 0 ) {\n", n, n);
+    call.WriteEarlyRelease(file, 2);
+    fputs(returnsValue ? "\t\treturn 0;\n" : "\t\treturn;\n", file);
+    fputs("\t}\n", file);
+}
+
 void CByteBufferTypeMapper::EmitInvokeArgument(const CMapperCall& call, int n, int v, bool outOnly, const char* javaExpr,
                                                bool returnsValue, const VARIANT*, FILE* file) {
     EmitNullArgumentCheck(call, file, javaExpr, returnsValue);
     fprintf(file, "\tjbyteArray byteArray%d = (jbyteArray) %s;\n", n, javaExpr);
     fprintf(file, "\tjbyte * bufPtr%d = byteArray%d == 0 ? 0 : env->GetByteArrayElements( byteArray%d, NULL );\n", n,
             n, n);
+    WriteNoBufferReturn(call, file, n, returnsValue);
     WriteOutOnlyBufferEmptied(file, n, outOnly);
     fprintf(file, "\tvargs[%d].vt = VT_BYREF | %s;\n", v, m_unsigned ? "VT_UI1" : "VT_I1");
     fprintf(file, "\tvargs[%d].byref = bufPtr%d;\n", v, n);
@@ -347,17 +364,19 @@ void CByteBufferTypeMapper::EmitInvokeCleanup(int n, int, FILE* file) {
 
 void CByteBufferTypeMapper::EmitInvokeReturn(FILE* file) {
     EmitResultCoercion(file, "VT_UI1", "VT_I1");
+    // No array (the VM's OutOfMemoryError pending) is the call's null result.
     fprintf(file, "\tjbyteArray retByteArray = env->NewByteArray(1);\n");
-    fprintf(file, "\tjbyte * retBytePtr = env->GetByteArrayElements( retByteArray, NULL );\n");
-    fprintf(file, "\t*retBytePtr = V_UI1( &ret );\n");
-    fprintf(file, "\tenv->ReleaseByteArrayElements( retByteArray, retBytePtr, 0 );\n");
+    fprintf(file, "\tjbyte retByte = (jbyte) V_UI1( &ret );\n");
+    fprintf(file, "\tif ( retByteArray != 0 ) env->SetByteArrayRegion( retByteArray, 0, 1, &retByte );\n");
     fprintf(file, "\treturn retByteArray;\n");
 }
 
-void CByteBufferTypeMapper::EmitVtblArgumentSetup(const CMapperCall&, int n, bool outOnly, const char* javaExpr, FILE* file, bool) {
+void CByteBufferTypeMapper::EmitVtblArgumentSetup(const CMapperCall& call, int n, bool outOnly, const char* javaExpr, FILE* file,
+                                                  bool returnsValue) {
     fprintf(file, "\tjbyteArray byteArray%d = (jbyteArray) %s;\n", n, javaExpr);
     fprintf(file, "\tjbyte * bufPtr%d = byteArray%d == 0 ? 0 : env->GetByteArrayElements( byteArray%d, NULL );\n", n,
             n, n);
+    WriteNoBufferReturn(call, file, n, returnsValue);
     WriteOutOnlyBufferEmptied(file, n, outOnly);
 }
 

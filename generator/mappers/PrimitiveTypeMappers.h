@@ -158,6 +158,8 @@ public:
     // IN/OUT value: its element goes back to the caller's byte.
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
     void GetEventArgExpr(int eventParam, CString& text) override;
+    // The byte in place or behind a reference, signed or not.
+    CString GetEventArgumentHeldVt(bool& either) override { either = true; return "VT_I1"; }
     void EmitEventCleanup(int eventParam, FILE* file) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
     void GetVtblEventArgExpr(int arg, CString& text) override;

@@ -51,6 +51,8 @@ public:
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
     void GetEventArgExpr(int eventParam, CString& text) override;
+    // The record's address is read from either form of VT_RECORD.
+    CString GetEventArgumentHeldVt(bool& either) override { either = true; return "VT_RECORD"; }
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
     void GetVtblEventArgExpr(int arg, CString& text) override;
 

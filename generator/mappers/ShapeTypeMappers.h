@@ -62,6 +62,12 @@ public:
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
     void GetEventArgExpr(int eventParam, CString& text) override;
+    // By value the argument is the VARIANT itself, of any type; by reference
+    // it must point at a VARIANT.
+    CString GetEventArgumentHeldVt(bool& either) override {
+        either = false;
+        return IsByRef() ? "VT_BYREF | VT_VARIANT" : "";
+    }
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
     void GetVtblEventArgExpr(int arg, CString& text) override;
     void EmitVtblEventCleanup(int arg, FILE* file) override;
@@ -157,6 +163,8 @@ public:
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
     void GetEventArgExpr(int eventParam, CString& text) override;
+    // VT_CLSID carries the GUID's address either way.
+    CString GetEventArgumentHeldVt(bool& either) override { either = true; return "VT_CLSID"; }
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
     void GetVtblEventArgExpr(int arg, CString& text) override;
 };
@@ -249,6 +257,11 @@ public:
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
     void GetEventArgExpr(int eventParam, CString& text) override;
+    // A colour's four bytes, signed or not, as the declaration passes them.
+    CString GetEventArgumentHeldVt(bool& either) override {
+        either = false;
+        return m_byRef ? "VT_BYREF | VT_I4" : "VT_I4";
+    }
     void EmitEventCleanup(int eventParam, FILE* file) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
     void GetVtblEventArgExpr(int arg, CString& text) override;

@@ -3,19 +3,36 @@
 
 // ---- BSTR
 
+// A text the runtime could not copy (no BSTR where the Java string was not
+// null: the VM's exception pending, and noted) calls nothing: the exception
+// is the call's. The note is read only for a null BSTR.
+static void WriteUncopiedTextReturn(const CMapperCall& call, FILE* f, const CString& bstr, bool returnsValue) {
+    fprintf(f, "\tif ( %s == 0 && brivelCheckFatalError( env )) {\n", bstr.c_str());
+    call.WriteEarlyRelease(f, 2);
+    fputs(returnsValue ? "\t\treturn 0;\n" : "\t\treturn;\n", f);
+    fputs("\t}\n", f);
+}
+
 // An out-only string goes in empty: the callee overwrites it without
 // freeing what it held, so a string passed in would be lost.
-void CStringTypeMapper::EmitInvokeArgument(const CMapperCall&, int n, int v, bool outOnly, const char* x, bool, const VARIANT*, FILE* f) {
+void CStringTypeMapper::EmitInvokeArgument(const CMapperCall& call, int n, int v, bool outOnly, const char* x, bool returnsValue,
+                                           const VARIANT*, FILE* f) {
+    CString bstr;
     if (m_byRef) {
         fprintf(f, "\tvargs[%d].vt = VT_BYREF | VT_BSTR;\n", v);
-        if (outOnly)
+        if (outOnly) {
             fprintf(f, "\tBSTR temp__%d = 0;\n", n);
-        else
+        } else {
             fprintf(f, "\tBSTR temp__%d = brivelJstringToBstr( env, (jstring) %s );\n", n, x);
+            bstr.Format("temp__%d", n);
+            WriteUncopiedTextReturn(call, f, bstr, returnsValue);
+        }
         fprintf(f, "\tV_BSTRREF( &vargs[%d ] ) = &temp__%d;\n", v, n);
     } else {
         fprintf(f, "\tvargs[%d].vt = VT_BSTR;\n", v);
         fprintf(f, "\tV_BSTR( &vargs[%d] ) = brivelJstringToBstr( env, (jstring) %s );\n", v, x);
+        bstr.Format("V_BSTR( &vargs[%d] )", v);
+        WriteUncopiedTextReturn(call, f, bstr, returnsValue);
     }
 }
 
@@ -41,11 +58,16 @@ void CStringTypeMapper::EmitInvokeReturn(FILE* f) {
     fprintf(f, "\treturn retstr;\n");
 }
 
-void CStringTypeMapper::EmitVtblArgumentSetup(const CMapperCall&, int n, bool outOnly, const char* x, FILE* f, bool) {
-    if (outOnly)
+void CStringTypeMapper::EmitVtblArgumentSetup(const CMapperCall& call, int n, bool outOnly, const char* x, FILE* f,
+                                              bool returnsValue) {
+    if (outOnly) {
         fprintf(f, "\tBSTR bstr__%d = 0;\n", n);
-    else
-        fprintf(f, "\tBSTR bstr__%d = brivelJstringToBstr(env,(jstring)%s);\n", n, x);
+        return;
+    }
+    fprintf(f, "\tBSTR bstr__%d = brivelJstringToBstr(env,(jstring)%s);\n", n, x);
+    CString bstr;
+    bstr.Format("bstr__%d", n);
+    WriteUncopiedTextReturn(call, f, bstr, returnsValue);
 }
 
 void CStringTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {

@@ -34,14 +34,20 @@ void CTypeMapper::EmitEventArrayPublish(int e, FILE* file) {
 
 void CTypeMapper::GetEventArrayExpr(int e, CString& text) { text.Format("eventArrayArg_%d", e); }
 
+// After the listener the elements are lent again to copy its value back;
+// when the VM lends none (its OutOfMemoryError pending, which the sink
+// reports) nothing goes back. The copy stands between the two, inside the
+// block that the reload opens and the release closes.
 void CTypeMapper::EmitEventArrayReload(int e, FILE* file) {
     fprintf(file, "\t\t\teventArrayPtr_%d = brivelJniEnv->Get%sArrayElements( eventArrayArg_%d, 0 );\n", e,
             OrEmpty(GetArrayAccessorWord()), e);
+    fprintf(file, "\t\t\tif ( eventArrayPtr_%d != 0 ) {\n", e);
 }
 
 void CTypeMapper::EmitEventArrayRelease(int e, FILE* file) {
     fprintf(file, "\t\t\tbrivelJniEnv->Release%sArrayElements( eventArrayArg_%d, eventArrayPtr_%d, 0 );\n",
             OrEmpty(GetArrayAccessorWord()), e, e);
+    fputs("\t\t\t}\n", file);
 }
 
 void CTypeMapper::EmitEventArrayDeleteRef(int e, FILE* file) {

@@ -91,6 +91,11 @@ public:
     // to it, a reference must point at it. Empty: the argument is read as it
     // comes (the mapper looks at its type itself).
     virtual CString GetEventArgumentVt() { return CString(); }
+    // Where the argument is read as it comes: the type it must be of to be
+    // read at all ("VT_RECORD", "VT_BYREF | VT_VARIANT"), by value, or by
+    // either way when `either` is set (the mapper reads both). Empty: any
+    // argument can be read.
+    virtual CString GetEventArgumentHeldVt(bool& either) { either = false; return CString(); }
     virtual bool PassesByRefThroughArray() { return true; }
     virtual void EmitEventArrayCreate(int eventParam, FILE* file);
     virtual void EmitEventArrayFillFromVtbl(const CMapperCall&, int arg, FILE* file) { (void)arg; (void)file; }

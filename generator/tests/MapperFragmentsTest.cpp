@@ -158,6 +158,9 @@ TEST(StringMappers, BstrArgumentsAreFreedTheWayTheyWereMade) {
               }),
               "\tvargs[0].vt = VT_BYREF | VT_BSTR;\n"
               "\tBSTR temp__1 = brivelJstringToBstr( env, (jstring) s );\n"
+              "\tif ( temp__1 == 0 && brivelCheckFatalError( env )) {\n"
+              "\t\treturn 0;\n"
+              "\t}\n"
               "\tV_BSTRREF( &vargs[0 ] ) = &temp__1;\n"
               "\t\tenv->SetObjectArrayElement((jobjectArray)arg1, 0, brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] )));\n"
               "\t\tVariantClear( &vargs[0] );\n"
@@ -171,6 +174,9 @@ TEST(StringMappers, BstrArgumentsAreFreedTheWayTheyWereMade) {
                   g_stringMapper.EmitVtblReturn(f);
               }),
               "\tBSTR bstr__0 = brivelJstringToBstr(env,(jstring)arg0);\n"
+              "\tif ( bstr__0 == 0 && brivelCheckFatalError( env )) {\n"
+              "\t\treturn;\n"
+              "\t}\n"
               "\tenv->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBstrToJstr( env, bstr__0 ));\n"
               "\tSysFreeString( bstr__0 );\n"
               "\tBSTR retVal = 0;\n"
@@ -231,13 +237,18 @@ TEST(StringMappers, LpstrOnlyOnVirtualCalls) {
         "\t\tconst jchar * wide = env->GetStringChars( (jstring)arg1, NULL );\n"
         "\t\tint ansiCount = wide == 0 || wideCount == 0 ? 0 : WideCharToMultiByte( CP_ACP, 0, (LPCWSTR) wide, "
         "wideCount, NULL, 0, NULL, NULL );\n"
-        "\t\tlpstr__1 = (LPSTR) malloc( ansiCount + 1 );\n"
+        "\t\tlpstr__1 = wide == 0 ? 0 : (LPSTR) malloc( ansiCount + 1 );\n"
         "\t\tif ( lpstr__1 != 0 ) {\n"
         "\t\t\tif ( ansiCount > 0 ) WideCharToMultiByte( CP_ACP, 0, (LPCWSTR) wide, wideCount, lpstr__1, ansiCount, "
         "NULL, NULL );\n"
         "\t\t\tlpstr__1[ansiCount] = 0;\n"
         "\t\t}\n"
         "\t\tif ( wide != 0 ) env->ReleaseStringChars( (jstring)arg1, wide );\n"
+        "\t}\n"
+        // A text that could not be copied calls nothing.
+        "\tif ( arg1 != 0 && lpstr__1 == 0 ) {\n"
+        "\t\tif ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, \"java/lang/OutOfMemoryError\" ), \"No memory for the text\" );\n"
+        "\t\treturn 0;\n"
         "\t}\n";
     EXPECT_EQ(Written([](FILE* f) {
                   g_lpstrMapper.EmitVtblArgumentSetup(CMapperCall(), 1, false, "arg1", f, true);
@@ -760,6 +771,11 @@ TEST(ArrayMappers, ResultsAreReadWhereTheVariantSaysAndReleased) {
     EXPECT_EQ(vtblResult,
               "\tSAFEARRAY * retVal = 0;\n"
               "\tjdoubleArray retElements = (jdoubleArray) brivelSafeArrayToJArray( env, retVal, VT_R8 );\n"
+              "\tif ( env->ExceptionCheck()) {\n"
+              "\t\tif ( retElements != 0 ) env->DeleteLocalRef( retElements );\n"
+              "\t\tSafeArrayDestroy( retVal );\n"
+              "\t\treturn 0;\n"
+              "\t}\n"
               "\tjobject retArray = 0;\n"
               "\tjclass retArrayClass = brivelFindClass( env, \"brivel/out/TavoDoubleArray\" );\n"
               "\tjfieldID retArrayField = retArrayClass == 0 ? 0 : env->GetFieldID( retArrayClass, \"array\", \"[D\" );\n"

@@ -177,6 +177,9 @@ TEST(StaticTypeMappers, ByteBufferFragments) {
               "\t}\n"
               "\tjbyteArray byteArray0 = (jbyteArray) arg0;\n"
               "\tjbyte * bufPtr0 = byteArray0 == 0 ? 0 : env->GetByteArrayElements( byteArray0, NULL );\n"
+              "\tif ( byteArray0 != 0 && bufPtr0 == 0 ) {\n"
+              "\t\treturn;\n"
+              "\t}\n"
               "\tvargs[1].vt = VT_BYREF | VT_I1;\n"
               "\tvargs[1].byref = bufPtr0;\n");
     CString text;
@@ -207,7 +210,9 @@ TEST(TypeMapperBase, NullCheckAndEventArrayTexts) {
               "\t\tif ( eventArrayPtr_1 != 0 ) brivelJniEnv->ReleaseIntArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );\n"
               "\t\tjobject eventArrayRef_1 = brivelJniEnv->NewGlobalRef(eventArrayArg_1);\n"
               "\t\t\teventArrayPtr_1 = brivelJniEnv->GetIntArrayElements( eventArrayArg_1, 0 );\n"
-              "\t\t\tbrivelJniEnv->ReleaseIntArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );\n");
+              "\t\t\tif ( eventArrayPtr_1 != 0 ) {\n"
+              "\t\t\tbrivelJniEnv->ReleaseIntArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );\n"
+              "\t\t\t}\n");
     CString text;
     g_longRefMapper.GetEventArrayExpr(7, text);
     EXPECT_STREQ(text, "eventArrayArg_7");

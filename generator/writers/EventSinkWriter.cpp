@@ -656,16 +656,28 @@ void WriteSinkObjectMethods(FILE* f, const CInterfaceEntry* entry, const char* n
 
 // An event's arguments as the event declares them, before any is read: each
 // goes through brivelEventArgument into the case's own array (a conversion
-// into brivelOwnArgs, cleared at the end of the case), which then stands in
-// for the caller's DISPPARAMS. An argument that cannot be had in its type
-// answers DISP_E_TYPEMISMATCH with its index, and no listener is called.
+// into brivelOwnArgs, cleared at the end of the case), or, where the mapper
+// reads it as it comes, through brivelEventArgumentHeld (a check of its type
+// only); the array then stands in for the caller's DISPPARAMS. An argument
+// that cannot be had in its type answers DISP_E_TYPEMISMATCH with its index,
+// and no listener is called.
 void WriteEventArgumentTypes(FILE* f, const EventRecord& record) {
     int p = static_cast<int>(record.mappers.size());
     fprintf(f, "\t\tVARIANTARG brivelArgs[%d];\n\t\tVARIANTARG brivelOwnArgs[%d];\n", p, p);
     fprintf(f, "\t\tfor ( int brivelArg = 0; brivelArg < %d; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );\n", p);
     fputs("\t\tint brivelBadArg = -1;\n", f);
     for (int i = 0; i < p; ++i) {
-        CString vt = record.mappers[static_cast<size_t>(i)]->GetEventArgumentVt();
+        CTypeMapper* mapper = record.mappers[static_cast<size_t>(i)];
+        CString vt = mapper->GetEventArgumentVt();
+        bool either = false;
+        CString held = vt.IsEmpty() ? mapper->GetEventArgumentHeldVt(either) : CString();
+        if (!held.IsEmpty()) {
+            fprintf(f,
+                    "\t\tif ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex%d], %s, %s, "
+                    "&brivelArgs[%d] ))) brivelBadArg = eventParamIndex%d;\n",
+                    i, held.c_str(), either ? "true" : "false", i, i);
+            continue;
+        }
         if (vt.IsEmpty()) vt = "VT_EMPTY";
         fprintf(f,
                 "\t\tif ( brivelBadArg < 0 && FAILED( brivelEventArgument( &pDispParams->rgvarg[eventParamIndex%d], %s, "
@@ -702,7 +714,10 @@ void WriteDispatchEventCase(FILE* f, const EventRecord& record) {
     }
     // Events whose arguments the mappers read as they come need no copies.
     bool typed = false;
-    for (CTypeMapper* mapper : record.mappers) typed = typed || !mapper->GetEventArgumentVt().IsEmpty();
+    for (CTypeMapper* mapper : record.mappers) {
+        bool either = false;
+        typed = typed || !mapper->GetEventArgumentVt().IsEmpty() || !mapper->GetEventArgumentHeldVt(either).IsEmpty();
+    }
     if (typed) WriteEventArgumentTypes(f, record);
     std::vector<CString> exprs;
     if (p > 0) fputs("\t\tjthrowable brivelUnmade = NULL;\n", f);
@@ -942,6 +957,30 @@ void CBridgeGenerator::WriteEventSink(CInterfaceEntry* entry, const CString& lis
               "\tif ( FAILED( VariantChangeType( own, arg, 0, vt ))) return DISP_E_TYPEMISMATCH;\n"
               "\t*use = *own;\n"
               "\treturn S_OK;\n"
+              "}\n\n",
+              f);
+        // An event's argument that the sink reads as it comes (`vt`), read
+        // through `use`: it must be of the type read, since the reader would
+        // otherwise take a value of another size, or a pointer that is none,
+        // as its own. By value, or also by reference where `either` (the
+        // reader takes both); integers of one width count as one type (their
+        // bits are read as they are), an IDispatch as an IUnknown; VT_ARRAY
+        // alone is an array of any elements (the converters check them).
+        fputs("HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )\n{\n"
+              "\t*use = *arg;\n"
+              "\tVARTYPE types[2] = { V_VT( arg ), vt };\n"
+              "\tif ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));\n"
+              "\tfor ( int i = 0; i < 2; i++ ) {\n"
+              "\t\tVARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );\n"
+              "\t\tif ( base == VT_UI1 ) base = VT_I1;\n"
+              "\t\telse if ( base == VT_UI2 ) base = VT_I2;\n"
+              "\t\telse if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;\n"
+              "\t\telse if ( base == VT_UI8 ) base = VT_I8;\n"
+              "\t\telse if ( base == VT_DISPATCH ) base = VT_UNKNOWN;\n"
+              "\t\ttypes[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );\n"
+              "\t}\n"
+              "\tif ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );\n"
+              "\treturn types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;\n"
               "}\n\n",
               f);
         // A refused event reaches no listener method: the listener's

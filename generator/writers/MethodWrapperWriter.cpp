@@ -223,7 +223,15 @@ void CMethodWrapperWriter::WriteVarargRead(const CString& type, int index) {
 }
 
 void CMethodWrapperWriter::WriteOutOnlyElementEmptied(const Arg& arg, int i) {
-    if (arg.pureOut) fprintf(m_cpp, "\tif ( arg%d__arrayBuf != 0 ) arg%d__arrayBuf[0] = 0;\n", i, i);
+    if (arg.pureOut) fprintf(m_cpp, "\targ%d__arrayBuf[0] = 0;\n", i);
+}
+
+// The VM may lend no elements (null, with its OutOfMemoryError pending):
+// then nothing is called, and the exception is the call's.
+void CMethodWrapperWriter::WriteNoElementsReturn(int i, bool hasResult, const CReleaseStatements& cleanup) {
+    fprintf(m_cpp, "\tif ( arg%d__arrayBuf == 0 ) {\n", i);
+    WriteEarlyReturn("\t", hasResult, cleanup);
+    fputs("\t}\n", m_cpp);
 }
 
 void CMethodWrapperWriter::WriteEarlyReturn(const char* indent, bool hasResult, const CReleaseStatements& cleanup) {
@@ -650,6 +658,7 @@ void CMethodWrapperWriter::WriteInvokeBody(const FUNCDESC* func, int m) {
                 arg.mapper->GetJniType(element);
                 fprintf(m_cpp, "\t%s * arg%d__arrayBuf = env->Get%sArrayElements( (%s) arg%d, NULL );\n", element.c_str(), i,
                         arg.accessor, arg.mapper->GetJniArrayType(), i);
+                WriteNoElementsReturn(i, hasResult, cleanup);
                 WriteOutOnlyElementEmptied(arg, i);
             }
         }
@@ -725,6 +734,7 @@ void CMethodWrapperWriter::WriteVtableBody(const FUNCDESC*, int m, int thunk) {
                 arg.mapper->GetJniType(element);
                 fprintf(m_cpp, "\t%s * arg%d__arrayBuf = env->Get%sArrayElements( (%s) arg%d, NULL );\n", element.c_str(), i,
                         arg.accessor, arg.mapper->GetJniArrayType(), i);
+                WriteNoElementsReturn(i, hasResult, cleanup);
                 WriteOutOnlyElementEmptied(arg, i);
             }
         }

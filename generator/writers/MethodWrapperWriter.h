@@ -86,6 +86,8 @@ private:
     // so that a callee that writes nothing gives the caller 0, not the
     // value its array held.
     void WriteOutOnlyElementEmptied(const Arg& arg, int i);
+    // Returns from the wrapper when the VM lent no elements of arg i's array.
+    void WriteNoElementsReturn(int i, bool hasResult, const CReleaseStatements& cleanup);
     // One argument of a virtual call read from the thunk's va_list.
     void WriteVarargRead(const CString& type, int index);
 

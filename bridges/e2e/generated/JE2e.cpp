@@ -1,5 +1,5 @@
 // File: C:\brivel-e2e\JE2e.cpp
-// Generated: Wed Dec 09 14:45:35 2026
+// Generated: Wed Dec 09 23:05:11 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -394,6 +394,9 @@ extern "C" JNIEXPORT void JNICALL Java_e2e_ledger_ILedger_setTitle__Ljava_lang_S
 	params.rgdispidNamedArgs = &dispidNamed;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -603,6 +606,9 @@ extern "C" JNIEXPORT jobject JNICALL Java_e2e_ledger_ILedger_Add__Ljava_lang_Str
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[2].vt = VT_BSTR;
 	V_BSTR( &vargs[2] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[2] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	vargs[1].vt = VT_I4;
 	V_I4( &vargs[1] ) = (long) arg1;
 	vargs[0].vt = VT_ERROR;
@@ -656,6 +662,9 @@ extern "C" JNIEXPORT jobject JNICALL Java_e2e_ledger_ILedger_Add__Ljava_lang_Str
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[2].vt = VT_BSTR;
 	V_BSTR( &vargs[2] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[2] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	vargs[1].vt = VT_I4;
 	V_I4( &vargs[1] ) = (long) arg1;
 	if ( arg2 == 0 ) {
@@ -769,7 +778,10 @@ extern "C" JNIEXPORT void JNICALL Java_e2e_ledger_ILedger_Split__I_3I_3I
 		return;
 	}
 	jint * arg1__arrayBuf = env->GetIntArrayElements( (jintArray) arg1, NULL );
-	if ( arg1__arrayBuf != 0 ) arg1__arrayBuf[0] = 0;
+	if ( arg1__arrayBuf == 0 ) {
+		return;
+	}
+	arg1__arrayBuf[0] = 0;
 	vargs[1].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[1] ) = (long *) &arg1__arrayBuf[0];
 	if ( arg2 == 0 ) {
@@ -783,6 +795,10 @@ extern "C" JNIEXPORT void JNICALL Java_e2e_ledger_ILedger_Split__I_3I_3I
 		return;
 	}
 	jint * arg2__arrayBuf = env->GetIntArrayElements( (jintArray) arg2, NULL );
+	if ( arg2__arrayBuf == 0 ) {
+		env->ReleaseIntArrayElements( (jintArray) arg1, arg1__arrayBuf, 0 );
+		return;
+	}
 	vargs[0].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[0] ) = (long *) &arg2__arrayBuf[0];
 	VariantInit(&ret);
@@ -822,6 +838,9 @@ extern "C" JNIEXPORT void JNICALL Java_e2e_ledger_ILedger_Fail__Ljava_lang_Strin
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -1041,6 +1060,9 @@ extern "C" JNIEXPORT void JNICALL Java_e2e_ledger_ILedger_Notify__ILjava_lang_St
 	V_I4( &vargs[1] ) = (long) arg0;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -1079,6 +1101,9 @@ extern "C" JNIEXPORT void JNICALL Java_e2e_ledger_ILedger_NotifyFromThread__ILja
 	V_I4( &vargs[1] ) = (long) arg0;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -1730,6 +1755,9 @@ extern "C" JNIEXPORT jstring JNICALL Java_e2e_ledger_ILedger_Describe__Ljava_lan
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	vargs[0].vt = VT_I4;
 	V_I4( &vargs[0] ) = (long) arg1;
 	VariantInit(&ret);
@@ -2067,6 +2095,24 @@ HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VAR
 	return S_OK;
 }
 
+HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
+{
+	*use = *arg;
+	VARTYPE types[2] = { V_VT( arg ), vt };
+	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
+	for ( int i = 0; i < 2; i++ ) {
+		VARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );
+		if ( base == VT_UI1 ) base = VT_I1;
+		else if ( base == VT_UI2 ) base = VT_I2;
+		else if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;
+		else if ( base == VT_UI8 ) base = VT_I8;
+		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
+		types[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );
+	}
+	if ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );
+	return types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
 static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, bool serverSide, const char * event, const char * error, HRESULT hr )
 {
 	if ( brivelJniEnv == NULL || serverSide ) return hr;
@@ -2191,8 +2237,10 @@ HRESULT STDMETHODCALLTYPE DLedgerEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_0 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_0, 0 );
+			if ( eventArrayPtr_0 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex0] ) = *eventArrayPtr_0 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
+			}
 		}
 		if ( eventArrayRef_0 != 0 ) brivelJniEnv->DeleteGlobalRef( eventArrayRef_0 );
 		brivelJniEnv->DeleteLocalRef( eventArrayArg_0 );
@@ -2252,6 +2300,20 @@ HRESULT STDMETHODCALLTYPE DLedgerEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		brivelFnName = "Tallied";
 		int eventParamIndex0 = brivelGetParamIndex(0,pDispParams,1);
 		if ( eventParamIndex0 < 0 ) return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "Tallied", "Argument count mismatch", DISP_E_BADPARAMCOUNT );
+		VARIANTARG brivelArgs[1];
+		VARIANTARG brivelOwnArgs[1];
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
+		int brivelBadArg = -1;
+		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg >= 0 ) {
+			for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;
+			return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "Tallied", "Argument type mismatch", DISP_E_TYPEMISMATCH );
+		}
+		DISPPARAMS brivelParams = { brivelArgs, NULL, 1, 0 };
+		// From here the arguments are read from the case's own array.
+		DISPPARAMS * pDispParams = &brivelParams;
+		eventParamIndex0 = 0;
 		jthrowable brivelUnmade = NULL;
 	bool evRecordErr0;
 	jfieldID evRecordFieldIds0[6];
@@ -2268,6 +2330,7 @@ HRESULT STDMETHODCALLTYPE DLedgerEventsHandlerImpl::Invoke( DISPID dispIdMember,
 			, false, "e2e.ledger.Tally", eventArgValue_0
 		);
 		if ( eventArgValue_0 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_0 );
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 	}
 	if ( dispIdMember == 5 ) {
 		jmethodID brivelMethod = NULL;
@@ -2283,6 +2346,22 @@ HRESULT STDMETHODCALLTYPE DLedgerEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		if ( eventParamIndex0 < 0 ) return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "Listed", "Argument count mismatch", DISP_E_BADPARAMCOUNT );
 		int eventParamIndex1 = brivelGetParamIndex(1,pDispParams,2);
 		if ( eventParamIndex1 < 0 ) return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "Listed", "Argument count mismatch", DISP_E_BADPARAMCOUNT );
+		VARIANTARG brivelArgs[2];
+		VARIANTARG brivelOwnArgs[2];
+		for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
+		int brivelBadArg = -1;
+		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_ARRAY | VT_BSTR, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex1], VT_ARRAY | VT_I4, true, &brivelArgs[1] ))) brivelBadArg = eventParamIndex1;
+		if ( brivelBadArg >= 0 ) {
+			for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;
+			return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "Listed", "Argument type mismatch", DISP_E_TYPEMISMATCH );
+		}
+		DISPPARAMS brivelParams = { brivelArgs, NULL, 2, 0 };
+		// From here the arguments are read from the case's own array.
+		DISPPARAMS * pDispParams = &brivelParams;
+		eventParamIndex0 = 0;
+		eventParamIndex1 = 1;
 		jthrowable brivelUnmade = NULL;
 		SAFEARRAY * eventSafeArray0 = ((( pDispParams->rgvarg[eventParamIndex0] ).vt & VT_ARRAY ) == 0 ? (SAFEARRAY *) 0 : (( pDispParams->rgvarg[eventParamIndex0] ).vt & VT_BYREF ) ? (( pDispParams->rgvarg[eventParamIndex0] ).pparray == 0 ? (SAFEARRAY *) 0 : *( pDispParams->rgvarg[eventParamIndex0] ).pparray ) : ( pDispParams->rgvarg[eventParamIndex0] ).parray );
 		jobjectArray eventArray0 = (jobjectArray) brivelSafeArrayToJArray( brivelJniEnv, eventSafeArray0, VT_BSTR );
@@ -2329,6 +2408,7 @@ HRESULT STDMETHODCALLTYPE DLedgerEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		}
 		if ( eventArray0 != 0 ) brivelJniEnv->DeleteLocalRef( eventArray0 );
 		if ( eventArray1 != 0 ) brivelJniEnv->DeleteLocalRef( eventArray1 );
+		for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 	}
 	if ( brivelError != NULL && brivelFnName != NULL ) {
 		jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
@@ -2564,6 +2644,11 @@ extern "C" JNIEXPORT jobject JNICALL Java_e2e_ledger_ITally_Spread___3DLbrivel_o
 		return 0;
 	}
 	jobjectArray retElements = (jobjectArray) brivelSafeArrayToJArray( env, retVal, VT_VARIANT );
+	if ( env->ExceptionCheck()) {
+		if ( retElements != 0 ) env->DeleteLocalRef( retElements );
+		SafeArrayDestroy( retVal );
+		return 0;
+	}
 	jobject retArray = 0;
 	jclass retArrayClass = brivelFindClass( env, "brivel/out/TavoVariantArray" );
 	jfieldID retArrayField = retArrayClass == 0 ? 0 : env->GetFieldID( retArrayClass, "array", "[Lbrivel/TavoVariant;" );
@@ -2694,6 +2779,11 @@ extern "C" JNIEXPORT jobject JNICALL Java_e2e_ledger_ITally_Gather___3Le2e_ledge
 			SafeArrayUnaccessData( retVal );
 		}
 		if ( retElementsClass != 0 ) env->DeleteLocalRef( retElementsClass );
+	}
+	if ( env->ExceptionCheck()) {
+		if ( retElements != 0 ) env->DeleteLocalRef( retElements );
+		SafeArrayDestroy( retVal );
+		return 0;
 	}
 	jobject retArray = 0;
 	jclass retArrayClass = brivelFindClass( env, "brivel/out/TavoComobjArray" );

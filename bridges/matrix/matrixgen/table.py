@@ -180,15 +180,15 @@ def answer_cells(build):
 
 
 def sink_types(shape):
-    """Whether an IDispatch sink takes the event's argument through a
-    conversion to its declared type, refusing one that cannot be had:
-    numbers, booleans, strings, dates, currency, enumerations and objects.
-    It takes the others as they come: arrays, a byte through a pointer,
-    GUIDs, VARIANTs, records and colours."""
-    k, f = shape.kind, shape.form
-    if f.array or (k in (K.I1, K.UI1) and f.stars >= 1):
-        return False
-    return not (k in (K.GUID, K.VARIANT, K.COLOR) or isinstance(k, K.Record))
+    """Whether an IDispatch sink refuses an event's argument of another type
+    than it reads: every argument but a VARIANT the listener only reads (by
+    value or [in] through a pointer), which the sink takes whatever it holds.
+    Numbers, booleans, strings, dates, currency, enumerations and objects
+    are converted to their declared type where they can be; the others
+    (arrays, bytes through a pointer, GUIDs, VARIANTs by reference, records
+    and colours) are read as they come, and only when they are of the type
+    that is read."""
+    return not (shape.kind is K.VARIANT and shape.form in (F.IN, F.IN_REF))
 
 
 def refused_cells():

@@ -141,3 +141,45 @@ TEST_F(MatrixUnderWine, EveryEventWhileTheVmCanMakeNoArray) {
     EXPECT_GT(undelivered, 0);
     EXPECT_TRUE(failed.empty()) << "events failed (listed above)";
 }
+
+// Every call and event cell again while the VM lends no array elements
+// (Get<Type>ArrayElements answers null with OutOfMemoryError): no native
+// or sink crashes or hands COM a buffer it does not have. A call that asked
+// for elements throws the OutOfMemoryError; an event that asked for them
+// before its listener is not delivered, one that asked once its listener
+// was reached sends nothing back, and the listener hears why; the others go
+// as usual; no reference or buffer is left behind.
+TEST_F(MatrixUnderWine, EveryCellWhileTheVmLendsNoElements) {
+    ASSERT_NE(g_cells, nullptr);
+    struct Run {
+        const char* path;
+        Cells::Lending when;
+        int ran = 0, refused = 0;
+    } runs[] = {{"dispatch", Cells::Lending::FromTheStart},
+                {"vtable", Cells::Lending::FromTheStart},
+                {"dispatchEvents", Cells::Lending::FromTheStart},
+                {"vtableEvents", Cells::Lending::FromTheStart},
+                {"dispatchEvents", Cells::Lending::OnceTheListenerIsReached},
+                {"vtableEvents", Cells::Lending::OnceTheListenerIsReached}};
+    std::string failed;
+    for (Run& run : runs) {
+        for (int i = 0; i < matrixwine::kCellCount; ++i) {
+            const Cell& cell = matrixwine::kCells[i];
+            if (std::strcmp(cell.path, run.path) != 0) continue;
+            ++run.ran;
+            bool refused = false;
+            std::string failure = g_cells->RunLendingNothing(cell, run.when, refused);
+            if (refused) ++run.refused;
+            if (!failure.empty())
+                failed += std::string("FAIL ") + cell.name +
+                          (run.when == Cells::Lending::FromTheStart ? "" : " (once the listener is reached)") + ": " +
+                          failure + "\n";
+        }
+        std::cout << run.path << (run.when == Cells::Lending::FromTheStart ? "" : ", once the listener is reached")
+                  << ": " << run.ran << " cells, " << run.refused << " of them asked for elements" << std::endl;
+        EXPECT_EQ(run.ran, matrixcounts::CellsOf(run.path)) << run.path;
+        EXPECT_GT(run.refused, 0) << run.path << ": no cell asked for elements, so none was tried without them";
+    }
+    std::cout << failed;
+    EXPECT_TRUE(failed.empty()) << "cells failed (listed above)";
+}

@@ -884,7 +884,15 @@ jstring JNICALL NewString(JNIEnv*, const jchar* chars, jsize length) {
         F().Local(F().String(std::u16string(reinterpret_cast<const char16_t*>(chars), static_cast<size_t>(length)).c_str())));
 }
 jsize JNICALL GetStringLength(JNIEnv*, jstring str) { return static_cast<jsize>(O(str)->text.size()); }
+// Nothing lent when the VM lends nothing: OutOfMemoryError.
+bool LendsNothing() {
+    if (!F().FailsElementLending()) return false;
+    ++F().counts().refusedLends;
+    F().ThrowNew(F().FindClass("java/lang/OutOfMemoryError"), "Java heap space");
+    return true;
+}
 const jchar* JNICALL GetStringChars(JNIEnv*, jstring str, jboolean* isCopy) {
+    if (LendsNothing()) return nullptr;
     if (isCopy) *isCopy = JNI_TRUE;
     const std::u16string& text = O(str)->text;
     // One more character, zero: a native may not rely on it, but the platform gives one.
@@ -903,6 +911,7 @@ jstring JNICALL NewStringUTF(JNIEnv*, const char* text) {
 }
 jsize JNICALL GetStringUTFLength(JNIEnv*, jstring str) { return static_cast<jsize>(ToModifiedUtf8(O(str)->text).size()); }
 const char* JNICALL GetStringUTFChars(JNIEnv*, jstring str, jboolean* isCopy) {
+    if (LendsNothing()) return nullptr;
     if (isCopy) *isCopy = JNI_TRUE;
     std::string text = ToModifiedUtf8(O(str)->text);
     return static_cast<const char*>(Lend(F(), O(str), text.c_str(), text.size() + 1));
@@ -938,6 +947,7 @@ jarray JNICALL NewArray(JNIEnv*, jsize length) {
 }
 template <typename T>
 T* JNICALL GetElements(JNIEnv*, jarray array, jboolean* isCopy) {
+    if (LendsNothing()) return nullptr;
     if (isCopy) *isCopy = JNI_TRUE;
     Object* a = O(array);
     return static_cast<T*>(Lend(F(), a, a->data.data(), a->data.size()));
@@ -959,6 +969,7 @@ void JNICALL SetRegion(JNIEnv*, jarray array, jsize start, jsize length, const T
         std::memcpy(&a->data[static_cast<size_t>(start) * sizeof(T)], buffer, static_cast<size_t>(length) * sizeof(T));
 }
 void* JNICALL GetPrimitiveArrayCritical(JNIEnv*, jarray array, jboolean* isCopy) {
+    if (LendsNothing()) return nullptr;
     if (isCopy) *isCopy = JNI_TRUE;
     Object* a = O(array);
     return Lend(F(), a, a->data.data(), a->data.size());

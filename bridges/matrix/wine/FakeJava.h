@@ -83,6 +83,7 @@ struct Counts {
     int objectsMade = 0;
     int elementBuffers = 0;     // array elements or string characters taken and not given back
     int unknownCalls = 0;       // methods or classes the fake does not know
+    int refusedLends = 0;       // elements or characters not lent (see FailElementLending)
     std::string firstUnknown;
 };
 
@@ -102,6 +103,12 @@ public:
     // pending.
     void FailArrayCreation(bool fail) { failArrays_ = fail; }
     bool FailsArrayCreation() const { return failArrays_; }
+    // The VM lends no array elements or string characters (as when it can
+    // neither pin nor copy them): every Get<Type>ArrayElements,
+    // GetPrimitiveArrayCritical, GetStringChars and GetStringUTFChars
+    // answers null with OutOfMemoryError pending.
+    void FailElementLending(bool fail) { failLending_ = fail; }
+    bool FailsElementLending() const { return failLending_; }
 
     // ---- classes
     // The class (made on first use); strict, null when it was not declared.
@@ -276,6 +283,7 @@ private:
     std::vector<std::unique_ptr<Member>> methods_;
     bool strict_ = false;
     bool failArrays_ = false;
+    bool failLending_ = false;
     // Local references: per native frame, and outside any (count per handle).
     std::vector<std::map<jobject, int>> frames_;
     std::map<jobject, int> outsideLocals_;

@@ -274,17 +274,36 @@ std::string Cells::Show(jobject value) {
 
 void Cells::Heard(const char* event, const std::string& complaint) {
     heard_ = event;
+    refusedAtListener_ = J.counts().refusedLends;
+    if (lending_ == Lending::OnceTheListenerIsReached) J.FailElementLending(true);
     if (!complaint.empty() && complaint_.empty()) complaint_ = complaint;
 }
 
 void Cells::Fire(const char16_t* event, bool throughVtable) {
     BSTR name = SysAllocString(reinterpret_cast<const OLECHAR*>(event));
     J.FailArrayCreation(starved_);
+    J.FailElementLending(lending_ == Lending::FromTheStart);
+    int refusedLends = J.counts().refusedLends;
     HRESULT hr = control_->Fire(name, throughVtable ? VARIANT_TRUE : VARIANT_FALSE);
     J.FailArrayCreation(false);
+    J.FailElementLending(false);
     SysFreeString(name);
     std::string reports = J.TakeListenerReports();
     fakejava::Object* reported = J.TakeReportedException();
+    if (lending_ != Lending::Always && J.counts().refusedLends != refusedLends) {
+        // Elements the sink could not have: before the listener the event is
+        // not delivered, after it nothing goes back (what the server finds in
+        // the argument is not the listener's); either way the listener hears
+        // why.
+        std::string expected = "TavoOnEventException(" + Narrow(std::u16string(event)) + ", java/lang/OutOfMemoryError) ";
+        if (!heard_.empty() && refusedAtListener_ != refusedLends)
+            throw CellFailure("the listener's " + heard_ + " was reached although the elements it needs were not lent");
+        if (heard_.empty() && lending_ == Lending::OnceTheListenerIsReached) throw CellFailure("the listener was not reached");
+        if (reports != expected) throw CellFailure("the listener was told \"" + reports + "\", not \"" + expected + "\"");
+        TakeProblem();
+        lendingReported_ = true;
+        return;
+    }
     if (starved_ && starvedTakesArray_) {
         // The event could not be delivered: the listener hears why, and
         // what the server finds in the argument is not the listener's.
@@ -341,12 +360,24 @@ std::string Cells::RunStarved(const Cell& cell, bool takesArray) {
     return failure;
 }
 
+std::string Cells::RunLendingNothing(const Cell& cell, Lending when, bool& refused) {
+    lending_ = when;
+    lendingReported_ = false;
+    int before = J.counts().refusedLends;
+    std::string failure = Run(cell);
+    refused = J.counts().refusedLends != before;
+    lending_ = Lending::Always;
+    lendingReported_ = false;
+    return failure;
+}
+
 std::string Cells::Run(const Cell& cell) {
     if (!control_) return "the server or the bridge could not be loaded";
     if (!cell.body) return std::string("the generated method is ") + cell.mismatch;
     LONG before = 0, after = 0;
     control_->Balance(&before);
     int buffers = J.counts().elementBuffers;
+    int refusedLends = J.counts().refusedLends;
     int unknown = J.counts().unknownCalls;
     heard_.clear();
     complaint_.clear();
@@ -364,6 +395,10 @@ std::string Cells::Run(const Cell& cell) {
     std::string expected;
     if (cell.expect == Expect::Throws) expected = std::string("brivel/TavoException: ") + cell.message;
     if (std::strcmp(cell.path, "failing") == 0) expected = std::string("brivel/TavoException: Failing ") + MethodOf(cell.name);
+    // A native that could not have its elements throws why and calls nothing;
+    // an event's sink told its listener instead.
+    if (lending_ != Lending::Always && J.counts().refusedLends != refusedLends)
+        expected = lendingReported_ ? std::string() : std::string("java/lang/OutOfMemoryError: Java heap space");
     if (expected.empty() && !thrown.empty()) add("Java exception " + thrown);
     if (!expected.empty() && thrown != expected) add("expected " + expected + ", got " + (thrown.empty() ? "nothing" : thrown));
     ReleaseOwned();

@@ -88,6 +88,11 @@ public:
     template <typename F, typename... A>
     auto Call(F native, A... args) {
         fakejava::FakeJava::NativeFrame frame(J);
+        J.FailElementLending(lending_ == Lending::FromTheStart);
+        struct Restore {
+            fakejava::FakeJava& j;
+            ~Restore() { j.FailElementLending(false); }
+        } restore{J};
         return native(args...);
     }
 
@@ -149,6 +154,18 @@ public:
     // TavoOnEventException, any other goes as usual; nothing is left
     // behind. Empty when so, else what went otherwise.
     std::string RunStarved(const Cell& cell, bool takesArray);
+    // When the VM stops lending array elements.
+    enum class Lending { Always, FromTheStart, OnceTheListenerIsReached };
+    // Runs a call or event cell while the VM lends no array elements (from
+    // the start, or for an event once its listener is reached): nothing may
+    // crash or reach COM with a buffer it does not have. A call that asked
+    // for elements throws the OutOfMemoryError; an event that asked for them
+    // before its listener is not delivered, one that asked after it sends
+    // nothing back, and the listener hears of the OutOfMemoryError through
+    // TavoOnEventException; any other cell goes as usual; nothing is left
+    // behind. `refused` tells whether elements were asked for. Empty when
+    // so, else what went otherwise.
+    std::string RunLendingNothing(const Cell& cell, Lending when, bool& refused);
 
 private:
     void MakeListeners();
@@ -173,6 +190,13 @@ private:
     // Set while RunStarved runs: what an event of it must do.
     bool starved_ = false;
     bool starvedTakesArray_ = false;
+    // Set while RunLendingNothing runs.
+    Lending lending_ = Lending::Always;
+    // The event was not delivered, or its values did not go back, for want
+    // of elements: the listener heard of it, the cell throws nothing.
+    bool lendingReported_ = false;
+    // How many lends the fake had refused when the listener was reached.
+    int refusedAtListener_ = 0;
     std::vector<jobject> owned_;
     std::string heard_;
     std::string complaint_;

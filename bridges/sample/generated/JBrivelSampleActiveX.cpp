@@ -1,5 +1,5 @@
 // File: C:\brivel-sample\JBrivelSampleActiveX.cpp
-// Generated: Wed Dec 09 14:45:37 2026
+// Generated: Wed Dec 09 23:05:21 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -318,6 +318,24 @@ HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VAR
 	if ( FAILED( VariantChangeType( own, arg, 0, vt ))) return DISP_E_TYPEMISMATCH;
 	*use = *own;
 	return S_OK;
+}
+
+HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
+{
+	*use = *arg;
+	VARTYPE types[2] = { V_VT( arg ), vt };
+	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
+	for ( int i = 0; i < 2; i++ ) {
+		VARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );
+		if ( base == VT_UI1 ) base = VT_I1;
+		else if ( base == VT_UI2 ) base = VT_I2;
+		else if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;
+		else if ( base == VT_UI8 ) base = VT_I8;
+		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
+		types[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );
+	}
+	if ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );
+	return types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;
 }
 
 static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, bool serverSide, const char * event, const char * error, HRESULT hr )
@@ -658,6 +676,9 @@ extern "C" JNIEXPORT void JNICALL Java_j2c_tutorial__1DBrivelSampleActiveX_SetTe
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BYREF | VT_BSTR;
 	BSTR temp__0 = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( temp__0 == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	V_BSTRREF( &vargs[0 ] ) = &temp__0;
 	VariantInit(&ret);
 	params.cArgs = 1;
@@ -695,6 +716,9 @@ extern "C" JNIEXPORT jboolean JNICALL Java_j2c_tutorial__1DBrivelSampleActiveX_S
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BYREF | VT_BSTR;
 	BSTR temp__0 = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( temp__0 == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	V_BSTRREF( &vargs[1 ] ) = &temp__0;
 	vargs[0].vt = VT_I2;
 	V_I2( &vargs[0] ) = (short) arg1;

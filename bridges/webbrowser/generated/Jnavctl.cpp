@@ -1,5 +1,5 @@
 // File: C:\brivel-webbrowser\Jnavctl.cpp
-// Generated: Wed Dec 09 14:45:37 2026
+// Generated: Wed Dec 09 23:04:58 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -1412,6 +1412,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC3_AddNextMenu
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_I4;
 	V_I4( &vargs[0] ) = (long) arg1;
 	VariantInit(&ret);
@@ -1449,6 +1452,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC3_SetDefaultS
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -1509,6 +1515,9 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_ISearchAssistantOC3_IsRestr
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -1700,8 +1709,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC3_PutProperty
 	V_BOOL( &vargs[2] ) = arg0 ? 0xFFFF : 0;
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg2 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[1] );
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 3;
 	params.rgvarg = vargs;
@@ -1742,6 +1758,9 @@ extern "C" JNIEXPORT jstring JNICALL Java_iexplorer_ISearchAssistantOC3_GetPrope
 	V_BOOL( &vargs[1] ) = arg0 ? 0xFFFF : 0;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -2047,6 +2066,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC3_setASProvid
 	params.rgdispidNamedArgs = &dispidNamed;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -2213,6 +2235,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC3_PutFindText
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -2285,8 +2310,15 @@ extern "C" JNIEXPORT jstring JNICALL Java_iexplorer_ISearchAssistantOC3_EncodeSt
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[2].vt = VT_BSTR;
 	V_BSTR( &vargs[2] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[2] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[2] );
+		return 0;
+	}
 	vargs[0].vt = VT_BOOL;
 	V_BOOL( &vargs[0] ) = arg2 ? 0xFFFF : 0;
 	VariantInit(&ret);
@@ -2678,6 +2710,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellFavoritesNameSpace_Invoke
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -2843,6 +2878,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellFavoritesNameSpace_SetRoo
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -2992,6 +3030,24 @@ HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VAR
 	if ( FAILED( VariantChangeType( own, arg, 0, vt ))) return DISP_E_TYPEMISMATCH;
 	*use = *own;
 	return S_OK;
+}
+
+HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
+{
+	*use = *arg;
+	VARTYPE types[2] = { V_VT( arg ), vt };
+	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
+	for ( int i = 0; i < 2; i++ ) {
+		VARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );
+		if ( base == VT_UI1 ) base = VT_I1;
+		else if ( base == VT_UI2 ) base = VT_I2;
+		else if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;
+		else if ( base == VT_UI8 ) base = VT_I8;
+		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
+		types[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );
+	}
+	if ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );
+	return types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;
 }
 
 static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, bool serverSide, const char * event, const char * error, HRESULT hr )
@@ -3593,8 +3649,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEvents2HandlerImpl::Invoke( DISPID dispIdMe
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_6 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_6, 0 );
+			if ( eventArrayPtr_6 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex6] ) = *eventArrayPtr_6 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_6, eventArrayPtr_6, 0 );
+			}
 		}
 		if ( jobjEventArg_0 != 0 ) brivelJniEnv->DeleteLocalRef( jobjEventArg_0 );
 		if ( eventArgValue_1 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_1 );
@@ -3672,8 +3730,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEvents2HandlerImpl::Invoke( DISPID dispIdMe
 			if ( (*V_UNKNOWNREF(&pDispParams->rgvarg[eventParamIndex0] )) != 0 ) (*V_UNKNOWNREF(&pDispParams->rgvarg[eventParamIndex0] ))->Release();
 			(*V_UNKNOWNREF(&pDispParams->rgvarg[eventParamIndex0] )) = eventNewUnk_0;
 			eventArrayPtr_1 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_1, 0 );
+			if ( eventArrayPtr_1 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex1] ) = *eventArrayPtr_1 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );
+			}
 		}
 		if ( eventArrayRef_0 != 0 ) brivelJniEnv->DeleteGlobalRef( eventArrayRef_0 );
 		brivelJniEnv->DeleteLocalRef( eventArrayArg_0 );
@@ -4289,8 +4349,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEvents2HandlerImpl::Invoke( DISPID dispIdMe
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_1 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_1, 0 );
+			if ( eventArrayPtr_1 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex1] ) = *eventArrayPtr_1 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );
+			}
 		}
 		if ( eventArrayRef_1 != 0 ) brivelJniEnv->DeleteGlobalRef( eventArrayRef_1 );
 		brivelJniEnv->DeleteLocalRef( eventArrayArg_1 );
@@ -4353,11 +4415,15 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEvents2HandlerImpl::Invoke( DISPID dispIdMe
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_0 = brivelJniEnv->GetIntArrayElements( eventArrayArg_0, 0 );
+			if ( eventArrayPtr_0 != 0 ) {
 			*V_I4REF( &pDispParams->rgvarg[eventParamIndex0] ) = *eventArrayPtr_0;
 			brivelJniEnv->ReleaseIntArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
+			}
 			eventArrayPtr_1 = brivelJniEnv->GetIntArrayElements( eventArrayArg_1, 0 );
+			if ( eventArrayPtr_1 != 0 ) {
 			*V_I4REF( &pDispParams->rgvarg[eventParamIndex1] ) = *eventArrayPtr_1;
 			brivelJniEnv->ReleaseIntArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );
+			}
 		}
 		if ( eventArrayRef_0 != 0 ) brivelJniEnv->DeleteGlobalRef( eventArrayRef_0 );
 		brivelJniEnv->DeleteLocalRef( eventArrayArg_0 );
@@ -4450,8 +4516,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEvents2HandlerImpl::Invoke( DISPID dispIdMe
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_0 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_0, 0 );
+			if ( eventArrayPtr_0 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex0] ) = *eventArrayPtr_0 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
+			}
 		}
 		if ( eventArrayRef_0 != 0 ) brivelJniEnv->DeleteGlobalRef( eventArrayRef_0 );
 		brivelJniEnv->DeleteLocalRef( eventArrayArg_0 );
@@ -4534,8 +4602,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEvents2HandlerImpl::Invoke( DISPID dispIdMe
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_4 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_4, 0 );
+			if ( eventArrayPtr_4 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex4] ) = *eventArrayPtr_4 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_4, eventArrayPtr_4, 0 );
+			}
 		}
 		if ( jobjEventArg_0 != 0 ) brivelJniEnv->DeleteLocalRef( jobjEventArg_0 );
 		if ( eventArgValue_1 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_1 );
@@ -4818,8 +4888,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEvents2HandlerImpl::Invoke( DISPID dispIdMe
 			if ( (*V_UNKNOWNREF(&pDispParams->rgvarg[eventParamIndex0] )) != 0 ) (*V_UNKNOWNREF(&pDispParams->rgvarg[eventParamIndex0] ))->Release();
 			(*V_UNKNOWNREF(&pDispParams->rgvarg[eventParamIndex0] )) = eventNewUnk_0;
 			eventArrayPtr_1 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_1, 0 );
+			if ( eventArrayPtr_1 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex1] ) = *eventArrayPtr_1 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );
+			}
 		}
 		if ( eventArrayRef_0 != 0 ) brivelJniEnv->DeleteGlobalRef( eventArrayRef_0 );
 		brivelJniEnv->DeleteLocalRef( eventArrayArg_0 );
@@ -4919,6 +4991,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC2_AddNextMenu
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_I4;
 	V_I4( &vargs[0] ) = (long) arg1;
 	VariantInit(&ret);
@@ -4956,6 +5031,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC2_SetDefaultS
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -5016,6 +5094,9 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_ISearchAssistantOC2_IsRestr
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -5207,8 +5288,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC2_PutProperty
 	V_BOOL( &vargs[2] ) = arg0 ? 0xFFFF : 0;
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg2 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[1] );
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 3;
 	params.rgvarg = vargs;
@@ -5249,6 +5337,9 @@ extern "C" JNIEXPORT jstring JNICALL Java_iexplorer_ISearchAssistantOC2_GetPrope
 	V_BOOL( &vargs[1] ) = arg0 ? 0xFFFF : 0;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -5554,6 +5645,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC2_setASProvid
 	params.rgdispidNamedArgs = &dispidNamed;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -5720,6 +5814,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC2_PutFindText
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -5792,8 +5889,15 @@ extern "C" JNIEXPORT jstring JNICALL Java_iexplorer_ISearchAssistantOC2_EncodeSt
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[2].vt = VT_BSTR;
 	V_BSTR( &vargs[2] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[2] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[2] );
+		return 0;
+	}
 	vargs[0].vt = VT_BOOL;
 	V_BOOL( &vargs[0] ) = arg2 ? 0xFFFF : 0;
 	VariantInit(&ret);
@@ -6052,8 +6156,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEventsHandlerImpl::Invoke( DISPID dispIdMem
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_5 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_5, 0 );
+			if ( eventArrayPtr_5 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex5] ) = *eventArrayPtr_5 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_5, eventArrayPtr_5, 0 );
+			}
 		}
 		if ( jstrEventArg_0 != 0 ) brivelJniEnv->DeleteLocalRef( jstrEventArg_0 );
 		if ( jstrEventArg_2 != 0 ) brivelJniEnv->DeleteLocalRef( jstrEventArg_2 );
@@ -6351,8 +6457,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEventsHandlerImpl::Invoke( DISPID dispIdMem
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_5 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_5, 0 );
+			if ( eventArrayPtr_5 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex5] ) = *eventArrayPtr_5 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_5, eventArrayPtr_5, 0 );
+			}
 		}
 		if ( jstrEventArg_0 != 0 ) brivelJniEnv->DeleteLocalRef( jstrEventArg_0 );
 		if ( jstrEventArg_2 != 0 ) brivelJniEnv->DeleteLocalRef( jstrEventArg_2 );
@@ -6488,8 +6596,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEventsHandlerImpl::Invoke( DISPID dispIdMem
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_5 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_5, 0 );
+			if ( eventArrayPtr_5 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex5] ) = *eventArrayPtr_5 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_5, eventArrayPtr_5, 0 );
+			}
 		}
 		if ( jstrEventArg_0 != 0 ) brivelJniEnv->DeleteLocalRef( jstrEventArg_0 );
 		if ( jstrEventArg_2 != 0 ) brivelJniEnv->DeleteLocalRef( jstrEventArg_2 );
@@ -6625,8 +6735,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEventsHandlerImpl::Invoke( DISPID dispIdMem
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_5 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_5, 0 );
+			if ( eventArrayPtr_5 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex5] ) = *eventArrayPtr_5 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_5, eventArrayPtr_5, 0 );
+			}
 		}
 		if ( jstrEventArg_0 != 0 ) brivelJniEnv->DeleteLocalRef( jstrEventArg_0 );
 		if ( jstrEventArg_2 != 0 ) brivelJniEnv->DeleteLocalRef( jstrEventArg_2 );
@@ -6681,8 +6793,10 @@ HRESULT STDMETHODCALLTYPE DWebBrowserEventsHandlerImpl::Invoke( DISPID dispIdMem
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_0 = brivelJniEnv->GetBooleanArrayElements( eventArrayArg_0, 0 );
+			if ( eventArrayPtr_0 != 0 ) {
 			*V_BOOLREF( &pDispParams->rgvarg[eventParamIndex0] ) = *eventArrayPtr_0 ? VARIANT_TRUE : VARIANT_FALSE;
 			brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
+			}
 		}
 		if ( eventArrayRef_0 != 0 ) brivelJniEnv->DeleteGlobalRef( eventArrayRef_0 );
 		brivelJniEnv->DeleteLocalRef( eventArrayArg_0 );
@@ -7061,6 +7175,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC_AddNextMenuI
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_I4;
 	V_I4( &vargs[0] ) = (long) arg1;
 	VariantInit(&ret);
@@ -7098,6 +7215,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC_SetDefaultSe
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -7158,6 +7278,9 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_ISearchAssistantOC_IsRestri
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -7349,8 +7472,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC_PutProperty_
 	V_BOOL( &vargs[2] ) = arg0 ? 0xFFFF : 0;
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg2 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[1] );
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 3;
 	params.rgvarg = vargs;
@@ -7391,6 +7521,9 @@ extern "C" JNIEXPORT jstring JNICALL Java_iexplorer_ISearchAssistantOC_GetProper
 	V_BOOL( &vargs[1] ) = arg0 ? 0xFFFF : 0;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -7696,6 +7829,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC_setASProvide
 	params.rgdispidNamedArgs = &dispidNamed;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -7862,6 +7998,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_ISearchAssistantOC_PutFindText_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -7934,8 +8073,15 @@ extern "C" JNIEXPORT jstring JNICALL Java_iexplorer_ISearchAssistantOC_EncodeStr
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[2].vt = VT_BSTR;
 	V_BSTR( &vargs[2] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[2] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[2] );
+		return 0;
+	}
 	vargs[0].vt = VT_BOOL;
 	V_BOOL( &vargs[0] ) = arg2 ? 0xFFFF : 0;
 	VariantInit(&ret);
@@ -8113,6 +8259,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[3].vt = VT_ERROR;
 	V_I4( &vargs[3] ) = DISP_E_PARAMNOTFOUND;
 	vargs[2].vt = VT_ERROR;
@@ -8157,6 +8306,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -8209,6 +8361,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -8270,6 +8425,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -8341,6 +8499,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -9267,6 +9428,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[3].vt = VT_ERROR;
 	V_I4( &vargs[3] ) = DISP_E_PARAMNOTFOUND;
 	vargs[2].vt = VT_ERROR;
@@ -9311,6 +9475,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -9363,6 +9530,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -9424,6 +9594,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -9495,6 +9668,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -10328,6 +10504,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_ClientToWindow___3
 		return;
 	}
 	jint * arg0__arrayBuf = env->GetIntArrayElements( (jintArray) arg0, NULL );
+	if ( arg0__arrayBuf == 0 ) {
+		return;
+	}
 	vargs[1].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[1] ) = (long *) &arg0__arrayBuf[0];
 	if ( arg1 == 0 ) {
@@ -10341,6 +10520,10 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_ClientToWindow___3
 		return;
 	}
 	jint * arg1__arrayBuf = env->GetIntArrayElements( (jintArray) arg1, NULL );
+	if ( arg1__arrayBuf == 0 ) {
+		env->ReleaseIntArrayElements( (jintArray) arg0, arg0__arrayBuf, 0 );
+		return;
+	}
 	vargs[0].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[0] ) = (long *) &arg1__arrayBuf[0];
 	VariantInit(&ret);
@@ -10381,6 +10564,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_PutProperty__Ljava
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[1] );
@@ -10425,6 +10611,9 @@ extern "C" JNIEXPORT jobject JNICALL Java_iexplorer_IWebBrowser2_GetProperty__Lj
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -10788,6 +10977,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_setStatusText__Lja
 	params.rgdispidNamedArgs = &dispidNamed;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -12450,6 +12642,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellNameSpace_InvokeContextMe
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -12615,6 +12810,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellNameSpace_SetRoot__Ljava_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -13192,6 +13390,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellNameSpace_setColumns__Lja
 	params.rgdispidNamedArgs = &dispidNamed;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -13523,6 +13724,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[3].vt = VT_ERROR;
 	V_I4( &vargs[3] ) = DISP_E_PARAMNOTFOUND;
 	vargs[2].vt = VT_ERROR;
@@ -13567,6 +13771,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -13619,6 +13826,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -13680,6 +13890,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -13751,6 +13964,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
@@ -14584,6 +14800,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_ClientToWindow__
 		return;
 	}
 	jint * arg0__arrayBuf = env->GetIntArrayElements( (jintArray) arg0, NULL );
+	if ( arg0__arrayBuf == 0 ) {
+		return;
+	}
 	vargs[1].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[1] ) = (long *) &arg0__arrayBuf[0];
 	if ( arg1 == 0 ) {
@@ -14597,6 +14816,10 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_ClientToWindow__
 		return;
 	}
 	jint * arg1__arrayBuf = env->GetIntArrayElements( (jintArray) arg1, NULL );
+	if ( arg1__arrayBuf == 0 ) {
+		env->ReleaseIntArrayElements( (jintArray) arg0, arg0__arrayBuf, 0 );
+		return;
+	}
 	vargs[0].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[0] ) = (long *) &arg1__arrayBuf[0];
 	VariantInit(&ret);
@@ -14637,6 +14860,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_PutProperty__Lja
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[1] );
@@ -14681,6 +14907,9 @@ extern "C" JNIEXPORT jobject JNICALL Java_iexplorer_IWebBrowserApp_GetProperty__
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -15044,6 +15273,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_setStatusText__L
 	params.rgdispidNamedArgs = &dispidNamed;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -15664,6 +15896,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddFavorite__Lja
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -15702,6 +15937,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddFavorite__Lja
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[1] );
@@ -15746,6 +15984,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddChannel__Ljav
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -15782,8 +16023,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[5].vt = VT_BSTR;
 	V_BSTR( &vargs[5] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[5] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[5] );
+		return;
+	}
 	vargs[3].vt = VT_ERROR;
 	V_I4( &vargs[3] ) = DISP_E_PARAMNOTFOUND;
 	vargs[2].vt = VT_ERROR;
@@ -15831,8 +16079,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[5].vt = VT_BSTR;
 	V_BSTR( &vargs[5] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[5] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[5] );
+		return;
+	}
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[5] );
@@ -15889,8 +16144,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[5].vt = VT_BSTR;
 	V_BSTR( &vargs[5] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[5] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[5] );
+		return;
+	}
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[5] );
@@ -15957,8 +16219,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[5].vt = VT_BSTR;
 	V_BSTR( &vargs[5] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[5] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[5] );
+		return;
+	}
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[5] );
@@ -16036,8 +16305,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[5].vt = VT_BSTR;
 	V_BSTR( &vargs[5] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[5] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[4].vt = VT_BSTR;
 	V_BSTR( &vargs[4] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[4] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[5] );
+		return;
+	}
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[5] );
@@ -16121,6 +16397,9 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_IShellUIHelper_IsSubscribed
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -16168,8 +16447,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_NavigateAndFind_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[2].vt = VT_BSTR;
 	V_BSTR( &vargs[2] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[2] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[2] );
+		return;
+	}
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[2] );
@@ -16220,6 +16506,9 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_ImportExportFavo
 	V_BOOL( &vargs[1] ) = arg0 ? 0xFFFF : 0;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -16324,8 +16613,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AutoScan__Ljava_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[2].vt = VT_BSTR;
 	V_BSTR( &vargs[2] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[2] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -16367,8 +16663,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AutoScan__Ljava_
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[2].vt = VT_BSTR;
 	V_BSTR( &vargs[2] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[2] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg1 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		VariantClear( &vargs[2] );
+		return;
+	}
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[2] );
@@ -16485,6 +16788,9 @@ extern "C" JNIEXPORT jobject JNICALL Java_iexplorer_IShellUIHelper_ShowBrowserUI
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[1].vt = VT_BSTR;
 	V_BSTR( &vargs[1] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[1] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[1] );
@@ -16722,7 +17028,11 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellWindows_Register__Lbrivel
 		return;
 	}
 	jint * arg3__arrayBuf = env->GetIntArrayElements( (jintArray) arg3, NULL );
-	if ( arg3__arrayBuf != 0 ) arg3__arrayBuf[0] = 0;
+	if ( arg3__arrayBuf == 0 ) {
+		if ( temp__0 != 0 ) temp__0->Release();
+		return;
+	}
+	arg3__arrayBuf[0] = 0;
 	vargs[0].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[0] ) = (long *) &arg3__arrayBuf[0];
 	VariantInit(&ret);
@@ -16794,7 +17104,12 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellWindows_RegisterPending__
 		return;
 	}
 	jint * arg4__arrayBuf = env->GetIntArrayElements( (jintArray) arg4, NULL );
-	if ( arg4__arrayBuf != 0 ) arg4__arrayBuf[0] = 0;
+	if ( arg4__arrayBuf == 0 ) {
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
+	arg4__arrayBuf[0] = 0;
 	vargs[0].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[0] ) = (long *) &arg4__arrayBuf[0];
 	VariantInit(&ret);
@@ -16973,7 +17288,12 @@ extern "C" JNIEXPORT jobject JNICALL Java_iexplorer_IShellWindows_FindWindowSW__
 		return 0;
 	}
 	jint * arg3__arrayBuf = env->GetIntArrayElements( (jintArray) arg3, NULL );
-	if ( arg3__arrayBuf != 0 ) arg3__arrayBuf[0] = 0;
+	if ( arg3__arrayBuf == 0 ) {
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return 0;
+	}
+	arg3__arrayBuf[0] = 0;
 	vargs[1].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[1] ) = (long *) &arg3__arrayBuf[0];
 	vargs[0].vt = VT_I4;

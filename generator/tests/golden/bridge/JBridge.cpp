@@ -369,6 +369,9 @@ extern "C" JNIEXPORT jlong JNICALL Java_test_bridge_ILedger_Price__J_3J_3J
 		return 0;
 	}
 	jlong * arg1__arrayBuf = env->GetLongArrayElements( (jlongArray) arg1, NULL );
+	if ( arg1__arrayBuf == 0 ) {
+		return 0;
+	}
 	CY temp__1;
 	temp__1.int64 = (jlong) arg1__arrayBuf[0];
 	vargs[1].vt = VT_BYREF | VT_CY;
@@ -384,7 +387,11 @@ extern "C" JNIEXPORT jlong JNICALL Java_test_bridge_ILedger_Price__J_3J_3J
 		return 0;
 	}
 	jlong * arg2__arrayBuf = env->GetLongArrayElements( (jlongArray) arg2, NULL );
-	if ( arg2__arrayBuf != 0 ) arg2__arrayBuf[0] = 0;
+	if ( arg2__arrayBuf == 0 ) {
+		env->ReleaseLongArrayElements( (jlongArray) arg1, arg1__arrayBuf, 0 );
+		return 0;
+	}
+	arg2__arrayBuf[0] = 0;
 	CY temp__2;
 	temp__2.int64 = 0;
 	vargs[0].vt = VT_BYREF | VT_CY;
@@ -593,6 +600,24 @@ HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VAR
 	return S_OK;
 }
 
+HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
+{
+	*use = *arg;
+	VARTYPE types[2] = { V_VT( arg ), vt };
+	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
+	for ( int i = 0; i < 2; i++ ) {
+		VARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );
+		if ( base == VT_UI1 ) base = VT_I1;
+		else if ( base == VT_UI2 ) base = VT_I2;
+		else if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;
+		else if ( base == VT_UI8 ) base = VT_I8;
+		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
+		types[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );
+	}
+	if ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );
+	return types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
 static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, bool serverSide, const char * event, const char * error, HRESULT hr )
 {
 	if ( brivelJniEnv == NULL || serverSide ) return hr;
@@ -717,8 +742,10 @@ HRESULT STDMETHODCALLTYPE DWidgetEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		) ? S_OK : S_FALSE;
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_0 = brivelJniEnv->GetShortArrayElements( eventArrayArg_0, 0 );
+			if ( eventArrayPtr_0 != 0 ) {
 			*V_I2REF( &pDispParams->rgvarg[eventParamIndex0] ) = *eventArrayPtr_0;
 			brivelJniEnv->ReleaseShortArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
+			}
 		}
 		if ( eventArrayRef_0 != 0 ) brivelJniEnv->DeleteGlobalRef( eventArrayRef_0 );
 		brivelJniEnv->DeleteLocalRef( eventArrayArg_0 );
@@ -742,7 +769,7 @@ HRESULT STDMETHODCALLTYPE DWidgetEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		VARIANTARG brivelOwnArgs[2];
 		for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
 		int brivelBadArg = -1;
-		if ( brivelBadArg < 0 && FAILED( brivelEventArgument( &pDispParams->rgvarg[eventParamIndex0], VT_EMPTY, &brivelOwnArgs[0], &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_BYREF | VT_VARIANT, false, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgument( &pDispParams->rgvarg[eventParamIndex1], VT_UNKNOWN, &brivelOwnArgs[1], &brivelArgs[1] ))) brivelBadArg = eventParamIndex1;
 		if ( brivelBadArg >= 0 ) {
 			for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
@@ -965,6 +992,9 @@ extern "C" JNIEXPORT void JNICALL Java_test_bridge_IWidget_setName__Ljava_lang_S
 	params.rgdispidNamedArgs = &dispidNamed;
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -1011,6 +1041,9 @@ extern "C" JNIEXPORT void JNICALL Java_test_bridge_IWidget_Move__I_3I_3S
 		return;
 	}
 	jint * arg1__arrayBuf = env->GetIntArrayElements( (jintArray) arg1, NULL );
+	if ( arg1__arrayBuf == 0 ) {
+		return;
+	}
 	vargs[1].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[1] ) = (long *) &arg1__arrayBuf[0];
 	if ( arg2 == 0 ) {
@@ -1024,7 +1057,11 @@ extern "C" JNIEXPORT void JNICALL Java_test_bridge_IWidget_Move__I_3I_3S
 		return;
 	}
 	jshort * arg2__arrayBuf = env->GetShortArrayElements( (jshortArray) arg2, NULL );
-	if ( arg2__arrayBuf != 0 ) arg2__arrayBuf[0] = 0;
+	if ( arg2__arrayBuf == 0 ) {
+		env->ReleaseIntArrayElements( (jintArray) arg1, arg1__arrayBuf, 0 );
+		return;
+	}
+	arg2__arrayBuf[0] = 0;
 	vargs[0].vt = VT_BYREF | VT_I2;
 	V_I2REF( &vargs[0] ) = (short *) &arg2__arrayBuf[0];
 	VariantInit(&ret);
@@ -1159,6 +1196,9 @@ extern "C" JNIEXPORT jobject JNICALL Java_test_bridge_IWidget_Find__Ljava_lang_S
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[0].vt = VT_BSTR;
 	V_BSTR( &vargs[0] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[0] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -1650,12 +1690,16 @@ extern "C" JNIEXPORT jint JNICALL Java_test_bridge_IWidget_Ansi__Ljava_lang_Stri
 		jsize wideCount = env->GetStringLength( (jstring)arg0 );
 		const jchar * wide = env->GetStringChars( (jstring)arg0, NULL );
 		int ansiCount = wide == 0 || wideCount == 0 ? 0 : WideCharToMultiByte( CP_ACP, 0, (LPCWSTR) wide, wideCount, NULL, 0, NULL, NULL );
-		lpstr__0 = (LPSTR) malloc( ansiCount + 1 );
+		lpstr__0 = wide == 0 ? 0 : (LPSTR) malloc( ansiCount + 1 );
 		if ( lpstr__0 != 0 ) {
 			if ( ansiCount > 0 ) WideCharToMultiByte( CP_ACP, 0, (LPCWSTR) wide, wideCount, lpstr__0, ansiCount, NULL, NULL );
 			lpstr__0[ansiCount] = 0;
 		}
 		if ( wide != 0 ) env->ReleaseStringChars( (jstring)arg0, wide );
+	}
+	if ( arg0 != 0 && lpstr__0 == 0 ) {
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "No memory for the text" );
+		return 0;
 	}
 	jint retVal = 0;
 	hr = brivelVtableInvoker( env, vThunk_1, pUnk,lpstr__0,&retVal);

@@ -439,12 +439,16 @@ extern "C" JNIEXPORT void JNICALL Java_test_options_IGadget_Label__Ljava_lang_St
 		jsize wideCount = env->GetStringLength( (jstring)arg0 );
 		const jchar * wide = env->GetStringChars( (jstring)arg0, NULL );
 		int ansiCount = wide == 0 || wideCount == 0 ? 0 : WideCharToMultiByte( CP_ACP, 0, (LPCWSTR) wide, wideCount, NULL, 0, NULL, NULL );
-		lpstr__0 = (LPSTR) malloc( ansiCount + 1 );
+		lpstr__0 = wide == 0 ? 0 : (LPSTR) malloc( ansiCount + 1 );
 		if ( lpstr__0 != 0 ) {
 			if ( ansiCount > 0 ) WideCharToMultiByte( CP_ACP, 0, (LPCWSTR) wide, wideCount, lpstr__0, ansiCount, NULL, NULL );
 			lpstr__0[ansiCount] = 0;
 		}
 		if ( wide != 0 ) env->ReleaseStringChars( (jstring)arg0, wide );
+	}
+	if ( arg0 != 0 && lpstr__0 == 0 ) {
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "No memory for the text" );
+		return;
 	}
 	hr = brivelVtableInvoker( env, vThunk_2, pUnk,lpstr__0);
 	if ( brivelCheckFatalError( env )) {
@@ -593,6 +597,24 @@ HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VAR
 	if ( FAILED( VariantChangeType( own, arg, 0, vt ))) return DISP_E_TYPEMISMATCH;
 	*use = *own;
 	return S_OK;
+}
+
+HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
+{
+	*use = *arg;
+	VARTYPE types[2] = { V_VT( arg ), vt };
+	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
+	for ( int i = 0; i < 2; i++ ) {
+		VARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );
+		if ( base == VT_UI1 ) base = VT_I1;
+		else if ( base == VT_UI2 ) base = VT_I2;
+		else if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;
+		else if ( base == VT_UI8 ) base = VT_I8;
+		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
+		types[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );
+	}
+	if ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );
+	return types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;
 }
 
 static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, bool serverSide, const char * event, const char * error, HRESULT hr )
@@ -943,8 +965,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_2(short * arg0)
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
 			eventArrayPtr_0 = brivelJniEnv->GetShortArrayElements( eventArrayArg_0, 0 );
+			if ( eventArrayPtr_0 != 0 ) {
 			*(short *) arg0 = *eventArrayPtr_0;
 			brivelJniEnv->ReleaseShortArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
+			}
 			brvException = brivelJniEnv->ExceptionOccurred();
 			if ( brvException != NULL ) {
 				brivelJniEnv->ExceptionClear();
@@ -1287,8 +1311,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
 			eventArrayPtr_0 = brivelJniEnv->GetShortArrayElements( eventArrayArg_0, 0 );
+			if ( eventArrayPtr_0 != 0 ) {
 			*V_I2REF( &pDispParams->rgvarg[eventParamIndex0] ) = *eventArrayPtr_0;
 			brivelJniEnv->ReleaseShortArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
+			}
 		}
 		if ( eventArrayRef_0 != 0 ) brivelJniEnv->DeleteGlobalRef( eventArrayRef_0 );
 		brivelJniEnv->DeleteLocalRef( eventArrayArg_0 );

@@ -339,6 +339,24 @@ HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VAR
 	return S_OK;
 }
 
+HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
+{
+	*use = *arg;
+	VARTYPE types[2] = { V_VT( arg ), vt };
+	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
+	for ( int i = 0; i < 2; i++ ) {
+		VARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );
+		if ( base == VT_UI1 ) base = VT_I1;
+		else if ( base == VT_UI2 ) base = VT_I2;
+		else if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;
+		else if ( base == VT_UI8 ) base = VT_I8;
+		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
+		types[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );
+	}
+	if ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );
+	return types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
 static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, bool serverSide, const char * event, const char * error, HRESULT hr )
 {
 	if ( brivelJniEnv == NULL || serverSide ) return hr;
@@ -752,6 +770,9 @@ extern "C" JNIEXPORT jstring JNICALL Java_test_texts_String_1_Read__Ljava_lang_S
 	memset(&excepInfo, 0, sizeof excepInfo);
 	vargs[2].vt = VT_BSTR;
 	V_BSTR( &vargs[2] ) = brivelJstringToBstr( env, (jstring) arg0 );
+	if ( V_BSTR( &vargs[2] ) == 0 && brivelCheckFatalError( env )) {
+		return 0;
+	}
 	vargs[1].vt = VT_I4;
 	V_I4( &vargs[1] ) = (long) arg1;
 	vargs[0].vt = VT_I4;
@@ -811,6 +832,9 @@ extern "C" JNIEXPORT void JNICALL Java_test_texts_String_1_Clash___3I_3Ljava_lan
 		return;
 	}
 	jint * arg0__arrayBuf = env->GetIntArrayElements( (jintArray) arg0, NULL );
+	if ( arg0__arrayBuf == 0 ) {
+		return;
+	}
 	vargs[1].vt = VT_BYREF | VT_I4;
 	V_I4REF( &vargs[1] ) = (long *) &arg0__arrayBuf[0];
 	if ( arg1 == 0 ) {
