@@ -143,6 +143,24 @@ function(brivel_jni_library name)
   endif()
 endfunction()
 
+# brivel_dll_code_shape(<target>)
+# A runtime library that every bridge call goes through is built on linux32
+# with the code shape of its Windows DLL: position-dependent, each global and
+# thread-local reached by its own address, and the loader relocates the code
+# when it loads the library (-z notext says that this is meant), as Windows
+# relocates a DLL that cannot load at its preferred base. Position-
+# independent i386 code must first compute its own address, a call and a
+# return, in every function that reaches global data; a DLL's functions never
+# do, and the per-call functions are a few instructions each besides. The
+# sanitizer and fuzzing builds keep position-independent code: they measure
+# nothing.
+function(brivel_dll_code_shape target)
+  if(BRIVEL_LINUX32 AND NOT BRIVEL_SANITIZE AND NOT BRIVEL_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-pic)
+    target_link_options(${target} PRIVATE "LINKER:-z,notext")
+  endif()
+endfunction()
+
 # brivel_add_jar(<target> <jar file name> SOURCE_DIR <dir> SOURCES <relative .java> ...)
 # Compiles Java sources with the JDK and packs them into ${BRIVEL_JAVA_OUT}/<jar>.
 function(brivel_add_jar target jar)

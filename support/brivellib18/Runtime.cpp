@@ -345,13 +345,13 @@ BRIVEL_RT HRESULT brivelQueryInterface(JNIEnv*, IUnknown* pUnk, const IID* pIid,
     return pUnk->QueryInterface(*pIid, result);
 }
 
-// Every late-bound call of a bridge comes through here. The null IID is the
-// helper's own, on its stack: no global data to reach, so no position-
-// independent address to compute on the way (i386).
+// Every late-bound call of a bridge comes through here. The null IID is a
+// constant at a fixed address (the library is position-dependent on every
+// build, as a DLL is), so that the call builds nothing for it.
 BRIVEL_RT HRESULT brivelInvokeHelper(JNIEnv*, IDispatch* pDisp, DISPID dispid, DISPPARAMS* params, WORD wFlags,
                                      EXCEPINFO* excepInfo, unsigned int* argErr, VARIANT* ret) {
+    static const IID none = {};
     if (!pDisp) return E_POINTER;
-    const IID none = {};
     if (!params) {
         DISPPARAMS noArguments = {nullptr, nullptr, 0, 0};
         return pDisp->Invoke(dispid, none, LOCALE_USER_DEFAULT, wFlags, &noArguments, ret, excepInfo, argErr);
