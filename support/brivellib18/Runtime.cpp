@@ -345,18 +345,17 @@ BRIVEL_RT HRESULT brivelQueryInterface(JNIEnv*, IUnknown* pUnk, const IID* pIid,
     return pUnk->QueryInterface(*pIid, result);
 }
 
-// Every late-bound call of a bridge comes through here. The null IID is a
-// constant at a fixed address (the library is position-dependent on every
-// build, as a DLL is), so that the call builds nothing for it.
+// Every late-bound call of a bridge comes through here. The library's code
+// is position-dependent, as a DLL's is (see brivel_dll_code_shape), so
+// IID_NULL is reached by its address.
 BRIVEL_RT HRESULT brivelInvokeHelper(JNIEnv*, IDispatch* pDisp, DISPID dispid, DISPPARAMS* params, WORD wFlags,
                                      EXCEPINFO* excepInfo, unsigned int* argErr, VARIANT* ret) {
-    static const IID none = {};
     if (!pDisp) return E_POINTER;
-    if (!params) {
+    if (!params) {  // apart, so that a call with its parameters zeroes nothing
         DISPPARAMS noArguments = {nullptr, nullptr, 0, 0};
-        return pDisp->Invoke(dispid, none, LOCALE_USER_DEFAULT, wFlags, &noArguments, ret, excepInfo, argErr);
+        return pDisp->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, wFlags, &noArguments, ret, excepInfo, argErr);
     }
-    return pDisp->Invoke(dispid, none, LOCALE_USER_DEFAULT, wFlags, params, ret, excepInfo, argErr);
+    return pDisp->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, wFlags, params, ret, excepInfo, argErr);
 }
 
 BRIVEL_RT HRESULT brivelVtableInvoker(JNIEnv*, _ThunkFunc thunkFunc, IUnknown* pUnk, ...) {
