@@ -14,6 +14,7 @@
 #include <cstring>
 #include <thread>
 
+#include "DetachedThread.h"
 #include "OutputCopier.h"
 
 namespace brivel::console {
@@ -140,9 +141,7 @@ void ConsoleListener::AcceptLoop(int outputFd) {
             open_.insert(handle);
             ++readers_;
         }
-        try {
-            std::thread(&ConsoleListener::ReadConnection, this, handle, outputFd).detach();
-        } catch (...) {
+        if (!StartDetachedThread([this, handle, outputFd] { ReadConnection(handle, outputFd); })) {
             std::lock_guard<std::mutex> lock(mutex_);
             open_.erase(handle);
             CloseNativeSocket(connection);

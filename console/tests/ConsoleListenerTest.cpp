@@ -6,8 +6,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -133,4 +135,50 @@ TEST_F(Listener, CopiesConnectionsUnchangedAndCloseEndsTheOpenOnes) {
     CloseOutput(output);
 
     EXPECT_EQ(brivel::testing::ReadFileBytes(outputPath), payload + "open");
+}
+
+// Many short connections in a row, as runtimes that each print a line and
+// end: a reader thread ends while the next starts, and every connection is
+// copied once, whole. Those that arrive before accepting starts wait in the
+// backlog, as they do while the console shows its dialog.
+TEST_F(Listener, EachOfManyShortConnectionsIsCopiedOnce) {
+    constexpr int kBeforeAccepting = 16;
+    // Fewer than the listener's backlog: clients that connect faster than it
+    // starts readers would otherwise wait for a refused connection's retry.
+    constexpr int kConnections = 60;
+    ConsoleListener listener;
+    ASSERT_EQ(listener.Open(), ConsoleListener::OpenResult::Listening);
+    const std::string outputPath = Path("output.bin");
+    int output = OpenOutput(outputPath);
+    ASSERT_GE(output, 0);
+
+    std::string expected;
+    auto sendLine = [&](int i) {
+        const std::string line = "connection " + std::to_string(i) + "\n";
+        expected += line;
+        Socket s = Connect(listener.Port());
+        ASSERT_NE(s, INVALID_SOCKET) << i;
+        Send(s, line);
+        CloseSocket(s);
+    };
+    for (int i = 0; i < kBeforeAccepting; ++i) sendLine(i);
+    std::thread accepting([&] { listener.AcceptLoop(output); });
+    for (int i = kBeforeAccepting; i < kConnections && !HasFatalFailure(); ++i) sendLine(i);
+
+    std::string copied = WaitForFileSize(outputPath, expected.size());
+    listener.Close();
+    accepting.join();
+    CloseOutput(output);
+    // Readers run side by side, so the lines arrive in any order.
+    auto sortedLines = [](const std::string& text) {
+        std::vector<std::string> lines;
+        for (size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            lines.push_back(text.substr(start, end - start));
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    EXPECT_EQ(sortedLines(copied), sortedLines(expected));
 }

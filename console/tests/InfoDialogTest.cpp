@@ -72,7 +72,9 @@ TEST_F(InfoDialog, WhileItWaitsThePortIsPublishedAndCloseWithTheBoxTickedStoresS
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(close));
     std::string expected = BannerOnPipe();
     for (int i = 0; i < kEarlyClients; ++i) expected += "sent while the dialog was open\n";
-    ASSERT_TRUE(console.WaitForOutputSize(expected.size()));
+    ASSERT_TRUE(console.WaitForOutputSize(expected.size()))
+        << "output so far: \"" << console.Output() << "\"; dialog still open: " << IsWindow(dialog)
+        << "; exit code (259 while it runs): " << console.WaitForExit(0);
     EXPECT_EQ(console.Output(), expected);
     EXPECT_EQ(ReadShowInfo(), 1);
 }

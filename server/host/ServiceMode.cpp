@@ -4,9 +4,9 @@
 
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "BrvServerConfig.h"
+#include "DetachedThread.h"
 #include "HostMessages.h"
 #include "HostTexts.h"
 #include "JavaServerLauncher.h"
@@ -100,13 +100,14 @@ private:
         // The request and the watchdog run on a thread of their own: a server
         // that accepts the request but never answers must not hold up the
         // handler.
-        std::thread([this, server] {
+        bool started = StartDetachedThread([this, server] {
             DWORD count = 0;
             bool unreachable = false;
             SendControlRequest(messages_, false, true, count, unreachable);
             RunStopWatchdog(server, [this] { ReportStopPending(); });
             if (server) CloseHandle(server);
-        }).detach();
+        });
+        if (!started && server) CloseHandle(server);
     }
 
     void ReportStopPending() {
