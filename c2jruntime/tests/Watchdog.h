@@ -3,31 +3,45 @@
 // so and ends at once (the test fails).
 #pragma once
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <memory>
-#include <string>
+#include <mutex>
 #include <thread>
 
 namespace brivel::c2j::testing {
 
+// The watchdog's thread is woken and joined as soon as the body returns:
+// under Wine, a thread that is still ending while the process ends can
+// crash the process after the test has passed.
 inline void WithinSeconds(int seconds, const char* what, const std::function<void()>& body) {
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::string text = what;
-    std::thread([done, seconds, text] {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!*done && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (*done) return;
-        std::fprintf(stdout, "%s did not return within %d s\n", text.c_str(), seconds);
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (returned.wait_for(lock, std::chrono::seconds(seconds), [&] { return done; })) return;
+        std::fprintf(stdout, "%s did not return within %d s\n", what, seconds);
         std::fflush(nullptr);
         std::_Exit(1);
-    }).detach();
+    });
+    struct JoinOnExit {
+        std::mutex& mutex;
+        std::condition_variable& returned;
+        bool& done;
+        std::thread& watchdog;
+        ~JoinOnExit() {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                done = true;
+            }
+            returned.notify_one();
+            watchdog.join();
+        }
+    } joinOnExit{mutex, returned, done, watchdog};
     body();
-    *done = true;
 }
 
 }  // namespace brivel::c2j::testing
