@@ -27,7 +27,10 @@ TEST(DetachedThread, EachTaskRunsOnceOnAThreadOfItsOwnAndIsFreedAfterwards) {
     constexpr int kTasksEach = 250;
     constexpr int kTasks = kStarters * kTasksEach;
     std::vector<std::atomic<int>> runs(kTasks);
-    std::atomic<int> onStarter{0}, freed{0}, notStarted{0};
+    // At most this many unfinished at once: a 32-bit process has room for
+    // few thread stacks, fewer still under the address sanitizer.
+    constexpr int kInFlight = 32;
+    std::atomic<int> onStarter{0}, freed{0}, notStarted{0}, inFlight{0};
     std::vector<std::thread> starters;
     for (int s = 0; s < kStarters; ++s)
         starters.emplace_back([&, s] {
@@ -35,11 +38,16 @@ TEST(DetachedThread, EachTaskRunsOnceOnAThreadOfItsOwnAndIsFreedAfterwards) {
                 const int index = s * kTasksEach + i;
                 auto captured = std::make_shared<Captured>(&freed);
                 const std::thread::id starter = std::this_thread::get_id();
+                while (inFlight >= kInFlight) std::this_thread::yield();
+                ++inFlight;
                 if (!brivel::StartDetachedThread([&, index, captured, starter] {
                         if (std::this_thread::get_id() == starter) ++onStarter;
                         ++runs[index];
-                    }))
+                        --inFlight;
+                    })) {
                     ++notStarted;
+                    --inFlight;
+                }
             }
         });
     for (auto& starter : starters) starter.join();
