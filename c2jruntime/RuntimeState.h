@@ -22,8 +22,9 @@ inline JNIEnv* GetThreadEnv(char** error) {
 }
 // A VM exists (it may be unloading).
 bool JavaLoaded();
-// C2jUnload is destroying the VM: calls that would start using it (a
-// thread's first call, class loads, hosting) answer with this message.
+// C2jUnload is destroying the VM: calls that would use it (every call that
+// needs the calling thread's environment, which none keeps from then on;
+// class loads, hosting) answer with this message.
 bool Unloading();
 extern const char kUnloadingMessage[];
 

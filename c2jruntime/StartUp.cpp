@@ -322,18 +322,26 @@ extern "C" bool C2jInit(char** error) {
 }
 
 // Marked as unloading under both locks (the class-loading lock first: a
-// class load in progress ends before the VM goes away). The VM is destroyed
-// without them: it waits for Java's non-daemon threads, which may call the
-// runtime meanwhile, and get kUnloadingMessage where they would start using
-// the VM. The locks are taken again to forget what belonged to it.
+// class load in progress ends before the VM goes away), and every thread's
+// kept environment is let go at the same moment. The VM is destroyed
+// without the locks: it waits for Java's non-daemon threads, which may call
+// the runtime meanwhile, as may host threads; every call that needs an
+// environment from then on finds none kept, and the attaching answers
+// kUnloadingMessage. (A host thread's call let into the VM now could meet
+// the VM's final shutdown and never return.) The locks are taken again to
+// forget what belonged to the VM.
 extern "C" void C2jUnload(void) {
     JavaVM* vm = nullptr;
+    bool callerAttached = false;
     {
         Lock classes(g_classLoadingLock);
         Lock start(g_startLock);
         if (!g_jvmModule || g_unloading) return;  // nothing loaded, or another thread unloads it
         g_unloading = true;
         vm = g_vm;
+        callerAttached = KeptEnv() != nullptr;
+        // Every thread's environment belongs to the VM that goes.
+        NextEnvEra();
     }
     if (vm) {
         // AWT's threads, which are no daemons, end once its windows are gone.
@@ -342,14 +350,12 @@ extern "C" void C2jUnload(void) {
         // wait for the last of Java's own non-daemon threads) and comes back
         // as the destroying thread, which waits until every non-daemon Java
         // thread has ended. Host threads are daemons and are not waited for.
-        if (KeptEnv()) vm->DetachCurrentThread();
+        if (callerAttached) vm->DetachCurrentThread();
         vm->DestroyJavaVM();
     }
     Lock classes(g_classLoadingLock);
     Lock start(g_startLock);
     g_javaLoaded = false;
-    // Every thread's environment belonged to that VM.
-    NextEnvEra();
     g_vm = nullptr;
     FreeLibrary(g_jvmModule);
     g_jvmModule = nullptr;

@@ -432,6 +432,50 @@ TEST(Unload, AThreadThatKeptItsEnvironmentGetsAMessageAfterwards) {
     EXPECT_EQ(envAfter, 0);
 }
 
+// A host thread that used Java keeps calling while another thread unloads
+// and the VM waits for a non-daemon thread of Java's: from the moment the
+// unloading starts, its calls answer with a message at once. (Were they let
+// into the VM, one of them would meet the VM's final shutdown and never
+// return.)
+TEST_F(StartUp, AThreadThatKeptItsEnvironmentGetsAMessageWhileUnloading) {
+    ASSERT_TRUE(StartRuntime());
+    Message e;
+    int sample = LoadSample(e);
+    ASSERT_GT(sample, 0) << e.str();
+    int threads = LoadThreads(e);
+    ASSERT_GT(threads, 0) << e.str();
+    std::atomic<bool> ready{false}, stop{false};
+    int whileUnloading = 0, answeredWhileUnloading = 0;
+    std::string unexpected;
+    std::thread user([&] {
+        Message m;
+        if (C2jCallInt(true, 0, sample, 2, m.out(), 21) != 42) unexpected = m.str();
+        ready = true;
+        while (!stop) {
+            int result = C2jCallInt(true, 0, sample, 2, m.out(), 21);
+            std::string text = m.str();
+            if (text == kUnloading && result == 0) ++whileUnloading;
+            else if (text == "Java VM Creation failed" && result == 0) {  // once unloaded: no second VM
+            } else if (result == 42 && !m.text) {
+                if (whileUnloading) ++answeredWhileUnloading;  // in the VM after unloading had begun
+            } else {
+                unexpected = std::to_string(result) + ": " + text;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    while (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    JNIEnv* env = reinterpret_cast<JNIEnv*>(C2jGetJenv(e.out()));
+    C2jCallVoid(true, 0, threads, kStartWriter, e.out(), env->NewStringUTF(Path("written").c_str()), 1500);
+    ASSERT_EQ(e.text, nullptr) << e.str();
+    WithinSeconds(30, "C2jUnload", [] { C2jUnload(); });
+    stop = true;
+    WithinSeconds(30, "the host thread's last call", [&] { user.join(); });
+    EXPECT_GT(whileUnloading, 0);
+    EXPECT_EQ(answeredWhileUnloading, 0);
+    EXPECT_EQ(unexpected, "");
+}
+
 // A class load in progress (the class's static initialiser runs) ends
 // before the VM goes away.
 TEST(Unload, WaitsForAClassLoadInProgress) {
