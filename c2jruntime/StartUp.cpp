@@ -43,8 +43,12 @@ std::string g_classPath;      // the part behind kClassPathOption
 std::string g_loadedJvmPath;  // once a VM exists
 HMODULE g_jvmModule = nullptr;
 JavaVM* g_vm = nullptr;  // read and written under the start lock
-// The thread whose call created the VM: Java code knows it as "main".
-std::thread::id g_starter;
+// The VMs this process created, under the start lock, and in each thread the
+// number of the one its call created. Java code knows the thread whose call
+// created the current VM as "main" (a mark of the thread itself: the id of a
+// thread that ended is given to later ones).
+unsigned g_vmsCreated = 0;
+thread_local unsigned t_vmCreated = 0;
 // The runtime unloaded a VM in this process; a start that failed after that
 // is not tried again (a VM library creates no second VM in a process), and
 // its message answers every later start at once.
@@ -250,7 +254,7 @@ bool EnsureJava(std::string& message) {
         return false;
     }
     if (StartJava(message)) {
-        g_starter = std::this_thread::get_id();
+        t_vmCreated = ++g_vmsCreated;
         return true;
     }
     if (g_unloadedBefore) g_failedRestart = message;
@@ -298,7 +302,7 @@ JNIEnv* AttachThreadEnv(char** error) {
     // unless it says otherwise; see C2jUnload.) The thread whose call
     // created the VM is the one Java code expects as its first, "main".
     JavaVMAttachArgs first = {JNI_VERSION_1_2, const_cast<char*>("main"), nullptr};
-    bool starter = std::this_thread::get_id() == g_starter;
+    bool starter = t_vmCreated != 0 && t_vmCreated == g_vmsCreated;
     JNIEnv* env = nullptr;
     if (g_vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), starter ? &first : nullptr) != JNI_OK ||
         !env) {

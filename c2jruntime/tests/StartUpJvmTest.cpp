@@ -547,6 +547,31 @@ TEST(Threads, TheThreadThatStartedJavaIsNamedMain) {
     EXPECT_EQ(CallerName(cls), "main");
 }
 
+// The name goes with the thread, not with its id: once the thread that
+// started Java has ended, a later thread given its id (the system hands the
+// ids of ended threads out again) is not "main".
+TEST(Threads, ALaterThreadWithTheStartersIdIsNotNamedMain) {
+    std::thread::id starterId;
+    std::thread([&] {
+        starterId = std::this_thread::get_id();
+        StartRuntime();
+    }).join();
+    ASSERT_TRUE(C2jGetJavaLoaded());
+    Message e;
+    int cls = LoadThreads(e);
+    ASSERT_GT(cls, 0) << e.str();
+    EXPECT_NE(CallerName(cls), "main");
+    int sameId = 0;
+    for (int i = 0; i < 20 && sameId < 3; ++i) {
+        std::thread([&] {
+            std::string name = CallerName(cls);
+            if (std::this_thread::get_id() == starterId) ++sameId;
+            EXPECT_EQ(name.rfind("Thread-", 0), 0u) << name;
+        }).join();
+    }
+    ASSERT_GT(sameId, 0) << "no later thread had the starter's id";
+}
+
 // A thread that Java code starts from a host thread without saying whether
 // it is a daemon is one: unloading does not wait for it, and it ends with
 // the VM before its work is done.
