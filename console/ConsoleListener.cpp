@@ -142,10 +142,12 @@ void ConsoleListener::AcceptLoop(int outputFd) {
             ++readers_;
         }
         if (!StartDetachedThread([this, handle, outputFd] { ReadConnection(handle, outputFd); })) {
+            // The connection is given up as its reader would end: a Close
+            // that waits for the readers meanwhile is woken, and a
+            // connection that Close has closed already is not closed again.
             std::lock_guard<std::mutex> lock(mutex_);
-            open_.erase(handle);
-            CloseNativeSocket(connection);
-            --readers_;
+            if (open_.erase(handle)) CloseNativeSocket(connection);
+            if (--readers_ == 0) readersDone_.notify_all();
         }
     }
 }

@@ -1,21 +1,31 @@
 // The listener when accepting fails for a while: the process has no
-// descriptor left for the connection (its limit lowered), then has again.
+// descriptor left for the connection (its limit lowered), then has again;
+// and when the thread for a connection's reader cannot be started.
 #include "ConsoleListener.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "TempFolder.h"
+#include "WaitUntil.h"
 
 using brivel::console::ConsoleListener;
 using AcceptFailures = brivel::testing::TempFolderTest;
@@ -46,7 +56,93 @@ struct LimitRestored {
     rlimit saved;
     ~LimitRestored() { setrlimit(RLIMIT_NOFILE, &saved); }
 };
+
+// A thread start that fails as the system's does when it has no room for
+// another thread. Once armed, the next start waits until it is let go and
+// then fails; every other start is the system's own.
+std::mutex g_startLock;
+std::condition_variable g_startChanged;
+bool g_failNextStart = false, g_startHeld = false, g_startLetGo = false;
+
+void FailNextThreadStart() {
+    std::lock_guard<std::mutex> lock(g_startLock);
+    g_failNextStart = true;
+    g_startHeld = g_startLetGo = false;
+}
+
+bool ThreadStartHeld() {
+    std::lock_guard<std::mutex> lock(g_startLock);
+    return g_startHeld;
+}
+
+void LetThreadStartFail() {
+    std::lock_guard<std::mutex> lock(g_startLock);
+    g_failNextStart = false;
+    g_startLetGo = true;
+    g_startChanged.notify_all();
+}
+
+// Lets a held start go on however the test ends.
+struct StartLetGo {
+    ~StartLetGo() { LetThreadStartFail(); }
+};
 }  // namespace
+
+// The threads library's start of a thread, which std::thread calls: this
+// program's definition comes before the system library's.
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*run)(void*),
+                              void* argument) {
+    {
+        std::unique_lock<std::mutex> lock(g_startLock);
+        if (g_failNextStart) {
+            g_failNextStart = false;
+            g_startHeld = true;
+            g_startChanged.wait(lock, [] { return g_startLetGo; });
+            return EAGAIN;
+        }
+    }
+    using Start = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto real = reinterpret_cast<Start>(dlsym(RTLD_NEXT, "pthread_create"));
+    return real ? real(thread, attributes, run, argument) : EAGAIN;
+}
+
+// A connection whose reader thread cannot be started is given up, and a
+// Close that waits for the readers meanwhile returns once it is.
+TEST_F(AcceptFailures, AReaderThatCannotStartLetsCloseReturn) {
+    ConsoleListener listener;
+    ASSERT_EQ(listener.Open(), ConsoleListener::OpenResult::Listening);
+    Descriptor file{::open(Path("output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
+    ASSERT_GE(file.fd, 0);
+    Descriptor client{socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)};
+    ASSERT_GE(client.fd, 0);
+    const int outputFd = file.fd;
+    Accepting accepting{listener, std::thread([&listener, outputFd] { listener.AcceptLoop(outputFd); })};
+    StartLetGo letGo;
+
+    FailNextThreadStart();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(listener.Port());
+    ASSERT_EQ(connect(client.fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_TRUE(brivel::testing::WaitUntil(ThreadStartHeld));
+    std::atomic<bool> closed{false};
+    std::thread closer([&] {
+        listener.Close();
+        closed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // Close waits for the reader by now
+    LetThreadStartFail();
+    if (!brivel::testing::WaitUntil([&] { return closed.load(); }, std::chrono::seconds(20))) {
+        // A thread that waits for ever cannot be joined: the test ends here.
+        std::printf("Close did not return within 20 s\n");
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    closer.join();
+    char byte = 0;
+    EXPECT_LE(recv(client.fd, &byte, 1, 0), 0);  // the connection is closed
+}
 
 TEST_F(AcceptFailures, ADescriptorShortageForAWhileDoesNotEndAccepting) {
     ConsoleListener listener;

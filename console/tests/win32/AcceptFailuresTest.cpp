@@ -2,7 +2,9 @@
 // platform's branch, over the platform's real sockets). The listener calls
 // accept through its import entry; this program defines that entry, so
 // that accept fails as the system fails it (WSASetLastError, then
-// INVALID_SOCKET) before the real accept takes the connections.
+// INVALID_SOCKET) before the real accept takes the connections. Likewise
+// for the C run-time's start of a thread, which starts a connection's
+// reader.
 #include "ConsoleListener.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,11 @@
 #include <io.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -56,9 +62,66 @@ SOCKET WINAPI FailingAccept(SOCKET s, sockaddr* address, int* length) {
 }
 }  // namespace
 
-// The import entry of accept that the listener's code calls through.
+namespace {
+// A thread start that fails as the run-time's does when the system has no
+// room for another thread. Once armed, the next start waits until it is let
+// go and then fails; every other start is the run-time's own.
+using BeginThreadFunction = uintptr_t(__cdecl*)(void*, unsigned, unsigned(__stdcall*)(void*), void*, unsigned,
+                                                unsigned*);
+std::mutex g_startLock;
+std::condition_variable g_startChanged;
+bool g_failNextStart = false, g_startHeld = false, g_startLetGo = false;
+
+void FailNextThreadStart() {
+    std::lock_guard<std::mutex> lock(g_startLock);
+    g_failNextStart = true;
+    g_startHeld = g_startLetGo = false;
+}
+
+bool ThreadStartHeld() {
+    std::lock_guard<std::mutex> lock(g_startLock);
+    return g_startHeld;
+}
+
+void LetThreadStartFail() {
+    std::lock_guard<std::mutex> lock(g_startLock);
+    g_failNextStart = false;
+    g_startLetGo = true;
+    g_startChanged.notify_all();
+}
+
+// Lets a held start go on however the test ends.
+struct StartLetGo {
+    ~StartLetGo() { LetThreadStartFail(); }
+};
+
+uintptr_t __cdecl FailingBeginThread(void* security, unsigned stackSize, unsigned(__stdcall* run)(void*),
+                                     void* argument, unsigned flags, unsigned* id) {
+    {
+        std::unique_lock<std::mutex> lock(g_startLock);
+        if (g_failNextStart) {
+            g_failNextStart = false;
+            g_startHeld = true;
+            g_startChanged.wait(lock, [] { return g_startLetGo; });
+            errno = EAGAIN;
+            return 0;
+        }
+    }
+    static const auto real = reinterpret_cast<BeginThreadFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("msvcrt.dll"), "_beginthreadex")));
+    if (!real) {
+        errno = EAGAIN;
+        return 0;
+    }
+    return real(security, stackSize, run, argument, flags, id);
+}
+}  // namespace
+
+// The import entries of accept and of the run-time's thread start that the
+// listener's code calls through.
 extern "C" {
 AcceptFunction g_acceptEntry __asm__("__imp__accept@12") = FailingAccept;
+BeginThreadFunction g_beginThreadEntry __asm__("__imp___beginthreadex") = FailingBeginThread;
 }
 
 namespace {
@@ -164,4 +227,43 @@ TEST_F(AcceptFailures, ALastingFailureEndsAccepting) {
     StartAccepting();
     EXPECT_TRUE(brivel::testing::WaitUntil([&] { return finished_.load(); }));
     EXPECT_EQ(g_accepts, 1);
+}
+
+// A connection whose reader thread cannot be started is given up, and a
+// Close that waits for the readers meanwhile returns once it is.
+TEST_F(AcceptFailures, AReaderThatCannotStartLetsCloseReturn) {
+    StartAccepting();
+    StartLetGo letGo;
+    FailNextThreadStart();
+    SOCKET client = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    ASSERT_NE(client, INVALID_SOCKET);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(listener_.Port());
+    bool connected = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    bool held = connected && brivel::testing::WaitUntil(ThreadStartHeld);
+    std::atomic<bool> closed{false};
+    std::thread closer;
+    if (held) {
+        closer = std::thread([&] {
+            listener_.Close();
+            closed = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // Close waits for the reader by now
+    }
+    LetThreadStartFail();
+    if (held && !brivel::testing::WaitUntil([&] { return closed.load(); }, std::chrono::seconds(20))) {
+        // A thread that waits for ever cannot be joined: the test ends here.
+        std::printf("Close did not return within 20 s\n");
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    if (closer.joinable()) closer.join();
+    char byte = 0;
+    int received = connected ? recv(client, &byte, 1, 0) : 0;
+    closesocket(client);
+    ASSERT_TRUE(connected);
+    ASSERT_TRUE(held);
+    EXPECT_LE(received, 0);  // the connection is closed
 }
