@@ -1,7 +1,7 @@
 // Where each thread keeps its environment of the current VM, read on every
-// call of the calling interface. Every VM the runtime creates starts a new
-// era: an environment kept in an earlier era reads as none, so one that
-// belonged to an unloaded VM is never used again.
+// call of the calling interface. The unloading of a VM ends its era the
+// moment it starts: an environment kept in an earlier era reads as none, so
+// one that belonged to a VM that is going, or gone, is never used again.
 //
 // linux32: a compiler thread-local in the initial-exec model, which the
 // compiler reads relative to the thread pointer without a call, beside the
@@ -38,7 +38,8 @@ inline void KeepEnv(JNIEnv* env) { t_keptEnv = {env, g_envEra.load(std::memory_o
 
 // Process attach: the first era.
 void StartEnvEras();
-// The VM went away: the environments kept so far read as none from now on.
+// The VM is going (C2jUnload has begun): the environments kept so far read
+// as none from now on.
 void NextEnvEra();
 
 }  // namespace brivel::c2j
