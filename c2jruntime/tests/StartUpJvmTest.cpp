@@ -444,18 +444,28 @@ TEST_F(StartUp, AThreadThatKeptItsEnvironmentGetsAMessageWhileUnloading) {
     ASSERT_GT(sample, 0) << e.str();
     int threads = LoadThreads(e);
     ASSERT_GT(threads, 0) << e.str();
+    jobject object = reinterpret_cast<jobject>(C2jCreateObject(sample, 1, e.out()));
+    ASSERT_NE(object, nullptr) << e.str();
     std::atomic<bool> ready{false}, stop{false};
     int whileUnloading = 0, answeredWhileUnloading = 0;
-    std::string unexpected;
+    std::string unexpected, exceptionClass = "(unread)", exceptionClassWhileUnloading = "(unread)";
+    bool assignable = true, assignableWhileUnloading = false;
     std::thread user([&] {
         Message m;
         if (C2jCallInt(true, 0, sample, 2, m.out(), 21) != 42) unexpected = m.str();
+        C2jCallObj(true, 0, sample, 1, m.out(), nullptr);  // System.getProperty(null) throws
+        exceptionClass = TakeBstr(C2jGetLastExceptionClass());
+        assignable = C2jClassAssignable(object, "java.lang.String");
         ready = true;
         while (!stop) {
             int result = C2jCallInt(true, 0, sample, 2, m.out(), 21);
             std::string text = m.str();
-            if (text == kUnloading && result == 0) ++whileUnloading;
-            else if (text == "Java VM Creation failed" && result == 0) {  // once unloaded: no second VM
+            if (text == kUnloading && result == 0) {
+                if (!whileUnloading++) {
+                    exceptionClassWhileUnloading = TakeBstr(C2jGetLastExceptionClass());
+                    assignableWhileUnloading = C2jClassAssignable(object, "java.lang.String");
+                }
+            } else if (text == "Java VM Creation failed" && result == 0) {  // once unloaded: no second VM
             } else if (result == 42 && !m.text) {
                 if (whileUnloading) ++answeredWhileUnloading;  // in the VM after unloading had begun
             } else {
@@ -474,6 +484,11 @@ TEST_F(StartUp, AThreadThatKeptItsEnvironmentGetsAMessageWhileUnloading) {
     EXPECT_GT(whileUnloading, 0);
     EXPECT_EQ(answeredWhileUnloading, 0);
     EXPECT_EQ(unexpected, "");
+    // The two calls without a message answer as when no VM is loaded.
+    EXPECT_EQ(exceptionClass, "java.lang.NullPointerException");
+    EXPECT_EQ(exceptionClassWhileUnloading, "(null)");
+    EXPECT_FALSE(assignable);
+    EXPECT_TRUE(assignableWhileUnloading);
 }
 
 // A class load in progress (the class's static initialiser runs) ends
