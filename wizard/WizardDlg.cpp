@@ -55,6 +55,15 @@ bool IsRadioButton(HWND control) {
     return (code & DLGC_RADIOBUTTON) != 0;
 }
 
+// A push button, the wizard's owner-drawn ones included.
+bool IsPushButton(HWND control) {
+    char className[16] = "";
+    GetClassNameA(control, className, sizeof className);
+    if (lstrcmpiA(className, "Button") != 0) return false;
+    LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW;
+}
+
 }  // namespace
 
 CWizardDlg::CWizardDlg()
@@ -118,7 +127,8 @@ bool CWizardDlg::OnInitDialog() {
     SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
     SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
     StartCom();
-    return true;
+    FocusFirstControl(m_pBrvMain);
+    return false;  // the focus is set
 }
 
 void CWizardDlg::FillPageLists() {
@@ -310,27 +320,41 @@ void CWizardDlg::ShowPageWindow(CWizardPageHooks* page, bool show) {
 void CWizardDlg::InvalidatePage(CWizardPageHooks* page) { InvalidateRect(AsPage(page)->Handle(), nullptr, TRUE); }
 
 void CWizardDlg::FocusFirstControl(CWizardPageHooks* page) {
-    // Every page begins with a heading text: the focus goes to the first
-    // control that takes input, as the Tab key would reach it; in a group
-    // of radio buttons, to the chosen one. (A group with none chosen has no
-    // tab stop: its first button takes the focus, which chooses nothing.)
+    // Enter runs Next (the dialog's OK) wherever the wizard put the focus:
+    // only a button that the user moved the focus to takes Enter for itself.
+    // So the focus goes to the page's first control that takes input, as
+    // the Tab key would reach it, but never to a push button; in a group of
+    // radio buttons, to the chosen one, and past a group with none chosen
+    // (an automatic radio button that gets the focus chooses itself). A page
+    // with none of these gives it to Next, or to the page area, which takes
+    // no key for itself.
     HWND pageWindow = AsPage(page)->Handle();
-    HWND first = GetWindow(pageWindow, GW_CHILD);
-    while (first && !(IsWindowVisible(first) && IsWindowEnabled(first) &&
-                      ((GetWindowLongA(first, GWL_STYLE) & WS_TABSTOP) || IsRadioButton(first))))
-        first = GetWindow(first, GW_HWNDNEXT);
-    if (!first) return;
-    if (IsRadioButton(first)) {
-        for (HWND radio = first;;) {
-            if (SendMessageA(radio, BM_GETCHECK, 0, 0) == BST_CHECKED) {
-                first = radio;
-                break;
+    HWND control = GetWindow(pageWindow, GW_CHILD);
+    while (control) {
+        LONG style = GetWindowLongA(control, GWL_STYLE);
+        // The style's bit: the frame may not be shown yet (at start-up).
+        bool usable = (style & WS_VISIBLE) && !(style & WS_DISABLED);
+        if (usable && IsRadioButton(control)) {
+            HWND chosen = nullptr;
+            for (;;) {
+                if (SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED) chosen = control;
+                control = GetWindow(control, GW_HWNDNEXT);
+                if (!control || !IsRadioButton(control) || (GetWindowLongA(control, GWL_STYLE) & WS_GROUP)) break;
             }
-            radio = GetNextDlgGroupItem(pageWindow, radio, FALSE);
-            if (!radio || radio == first) break;
+            if (chosen) {
+                SetFocus(chosen);
+                return;
+            }
+            continue;
         }
+        if (usable && (style & WS_TABSTOP) && !IsPushButton(control)) {
+            SetFocus(control);
+            return;
+        }
+        control = GetWindow(control, GW_HWNDNEXT);
     }
-    SetFocus(first);
+    HWND next = Item(IDC_NEXT);
+    SetFocus(IsWindowVisible(next) && IsWindowEnabled(next) ? next : Item(IDC_PAGE_AREA));
 }
 
 bool CWizardDlg::ReadPageControls(CWizardPageHooks* page) { return AsPage(page)->UpdateData(true); }

@@ -42,7 +42,6 @@ void CPageNavigator::ShowPage() {
 
     m_view.ShowPageWindow(current, true);
     current->OnPageShown();
-    m_view.FocusFirstControl(current);
     for (CWizardPageHooks* page : pages)
         if (page != current) m_view.ShowPageWindow(page, false);
 
@@ -50,6 +49,8 @@ void CPageNavigator::ShowPage() {
     m_view.ShowBackButton(current->ShowBack());
     m_view.SetCancelText(current->GetCancelLabel());
     m_view.InvalidatePageArea();
+    // Last: where the focus may go depends on the frame's buttons.
+    m_view.FocusFirstControl(current);
 }
 
 void CPageNavigator::Next() {

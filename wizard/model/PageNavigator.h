@@ -20,7 +20,8 @@ public:
     virtual ~INavigatorView() = default;
     virtual void ShowPageWindow(CWizardPageHooks* page, bool show) = 0;
     virtual void InvalidatePage(CWizardPageHooks* page) = 0;
-    // Gives the page's first control the focus.
+    // Gives the focus to the page's first control that takes input, once
+    // the frame's buttons are set for the page.
     virtual void FocusFirstControl(CWizardPageHooks* page) = 0;
     // Reads the page's controls into its members; false when a value is
     // refused (the page stays).

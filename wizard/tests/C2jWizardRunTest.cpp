@@ -79,6 +79,31 @@ std::vector<std::string> ListTexts(HWND list) {
     return texts;
 }
 
+// An automatic radio button as the platform documents it (and this Wine
+// does not do): one that gets the focus chooses itself, as a click does.
+constexpr const char* kButtonProc = "BrivelTestButtonProc";
+
+LRESULT CALLBACK RadioChoosingItselfOnFocus(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto own = reinterpret_cast<WNDPROC>(GetPropA(button, kButtonProc));
+    LRESULT result = CallWindowProcA(own, button, message, wParam, lParam);
+    if (message == WM_SETFOCUS && SendMessageA(button, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        SendMessageA(button, BM_CLICK, 0, 0);
+    return result;
+}
+
+// Every automatic radio button of the frame's pages.
+void MakeRadiosChooseThemselvesOnFocus(HWND pageArea) {
+    for (HWND page = GetWindow(pageArea, GW_CHILD); page; page = GetWindow(page, GW_HWNDNEXT)) {
+        for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            if ((GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) != BS_AUTORADIOBUTTON) continue;
+            if (GetPropA(control, kButtonProc)) continue;
+            LONG_PTR own = SetWindowLongPtrA(control, GWLP_WNDPROC,
+                                             reinterpret_cast<LONG_PTR>(&RadioChoosingItselfOnFocus));
+            SetPropA(control, kButtonProc, reinterpret_cast<HANDLE>(own));
+        }
+    }
+}
+
 class C2jWizardRun : public brivel::testing::TempFolderTest {
 protected:
     void SetUp() override {
@@ -355,14 +380,24 @@ TEST_F(C2jWizardRun, ASavedProjectRunsFromTheStartPageToTheSavePage) {
 
 TEST_F(C2jWizardRun, ANewProjectChoosesBetweenWholeJarFilesAndChosenClasses) {
     const int starts = vm_.starts;
-    ClickCheck(ShownPage(), IDC_COM_TO_JAVA);
+    MakeRadiosChooseThemselvesOnFocus(frame_->Item(IDC_PAGE_AREA));
+    HWND start = ShownPage();
+    ClickCheck(start, IDC_COM_TO_JAVA);
     // Each page shown gives the focus to its first control that takes input
-    // (a group's chosen radio button), never to its heading.
+    // (a group's chosen radio button), never to its heading; past a group
+    // with none chosen, which the focus would choose.
     ASSERT_EQ(Next(), "COM-to-Java project");
     EXPECT_EQ(GetFocus(), GetDlgItem(ShownPage(), IDC_START_NEW));
+    Click(window_, IDC_BACK);
+    Pump(100);
+    ASSERT_EQ(ShownHeading(), "Welcome to Brivel");
+    EXPECT_EQ(GetFocus(), GetDlgItem(start, IDC_COM_TO_JAVA));
+    EXPECT_FALSE(IsChecked(start, IDC_JAVA_TO_COM));
+    ASSERT_EQ(Next(), "COM-to-Java project");
     ASSERT_EQ(Next(), "Java classes");  // a new project
-    EXPECT_EQ(GetFocus(), GetDlgItem(ShownPage(), IDC_ALL_FROM_JARS));
-    EXPECT_FALSE(IsChecked(ShownPage(), IDC_ALL_FROM_JARS)) << "the focus chose nothing";
+    EXPECT_FALSE(IsChecked(ShownPage(), IDC_ALL_FROM_JARS)) << "the focus chose JAR mode";
+    EXPECT_FALSE(IsChecked(ShownPage(), IDC_CHOOSE_CLASSES)) << "the focus chose detailed mode";
+    EXPECT_EQ(GetFocus(), frame_->Item(IDC_NEXT));
     std::string message;
     EXPECT_EQ(NextAnswering([&] { message = AnswerMessage("Brivel Message"); }), "Java classes");
     EXPECT_EQ(message, "Please select one of the options");

@@ -51,7 +51,13 @@ class RecordingView : public INavigatorView {
 public:
     void ShowPageWindow(CWizardPageHooks* page, bool show) override { visible[page] = show; }
     void InvalidatePage(CWizardPageHooks*) override {}
-    void FocusFirstControl(CWizardPageHooks* page) override { focused = page; }
+    void FocusFirstControl(CWizardPageHooks* page) override {
+        focused = page;
+        // Where the focus may go depends on the buttons: they are set first,
+        // and the other pages hidden.
+        focusedWithNextText = nextText;
+        focusedAlone = ShownPage() == page;
+    }
     bool ReadPageControls(CWizardPageHooks*) override {
         ++reads;
         return controlsReadable;
@@ -81,6 +87,8 @@ public:
 
     std::map<CWizardPageHooks*, bool> visible;
     CWizardPageHooks* focused = nullptr;
+    std::string focusedWithNextText;
+    bool focusedAlone = false;
     bool controlsReadable = true;
     int reads = 0;
     bool backEnabled = true;
@@ -218,6 +226,8 @@ TEST_F(Wizard, ShowingAPageFitsTheButtonsToItAndTellsItEveryTime) {
 
     navigator.Next();
     EXPECT_EQ(view.nextText, "Build");
+    EXPECT_EQ(view.focusedWithNextText, "Build");
+    EXPECT_TRUE(view.focusedAlone);
     navigator.Next();
     EXPECT_EQ(Shown(), "Build");
     EXPECT_EQ(view.cancelText, "Close");

@@ -148,7 +148,25 @@ HWND FocusOf(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    if (!info.hwndActive) {
+        // Wine without a window manager at times activates no window when
+        // a box closed, where the system activates its owner: the user
+        // clicks the program's front window, which gives the focus back to
+        // the control that had it.
+        SetForegroundWindow(GetLastActivePopup(GetAncestor(window, GA_ROOTOWNER)));
+    }
     return info.hwndFocus;
+}
+
+bool PressKeyAtFocus(HWND window, WPARAM key) {
+    // A box that ended is hidden before it goes and the focus comes back:
+    // the focus counts once its window shows.
+    HWND focus = nullptr;
+    if (!WaitUntil([&] { return (focus = FocusOf(window)) != nullptr && IsWindowVisible(GetAncestor(focus, GA_ROOT)); },
+                   5000))
+        return false;
+    PressKey(focus, key);
+    return true;
 }
 
 void SetText(HWND dialog, int id, const std::string& text) {

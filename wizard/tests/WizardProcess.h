@@ -48,8 +48,13 @@ private:
 void Click(HWND dialog, int id);
 // Presses a key as the dialog's message loop receives it.
 void PressKey(HWND window, WPARAM key);
-// The window that has the keyboard focus in the thread of `window`.
+// The window that has the keyboard focus in the thread of `window`. When
+// none of that thread's windows is active, brings its front window forward
+// (as a click does) for the next look.
 HWND FocusOf(HWND window);
+// Presses a key as a keyboard does: on the window of `window`'s thread that
+// has the focus, once one in a shown window has it. False when none has it.
+bool PressKeyAtFocus(HWND window, WPARAM key);
 void SetText(HWND dialog, int id, const std::string& text);
 std::string Text(HWND window);
 std::string ItemText(HWND dialog, int id);

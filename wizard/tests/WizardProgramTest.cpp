@@ -157,7 +157,15 @@ TEST_F(WizardProgram, StartsOnTheStartPageAndItsSystemMenuOpensTheAboutBox) {
 
 TEST_F(WizardProgram, JavaToComWalkChecksTheTypeLibraryGeneratesTheBridgeAndClosesAfterTheBuildQuestion) {
     HWND start = wizard.Page(frame, kStartPage);
-    PressKey(frame, VK_RETURN);  // Enter runs Next: no choice yet
+    // The keys go where the focus is, as a keyboard's do. The focus lies on
+    // no button of the frame or a page that the user did not move it to,
+    // and on no radio button not chosen: Enter runs Next, with no choice yet.
+    HWND focus = FocusOf(frame);
+    EXPECT_NE(focus, GetDlgItem(start, IDC_JAVA_TO_COM));
+    EXPECT_NE(focus, GetDlgItem(start, IDC_COM_TO_JAVA));
+    for (int radio : {IDC_JAVA_TO_COM, IDC_COM_TO_JAVA})
+        EXPECT_EQ(SendMessageA(GetDlgItem(start, radio), BM_GETCHECK, 0, 0), BST_UNCHECKED) << "nothing is chosen yet";
+    ASSERT_TRUE(PressKeyAtFocus(frame, VK_RETURN));
     HWND box = wizard.WaitForDialog("Brivel Message");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(ItemText(box, IDC_MESSAGE_TEXT), "Please select a wizard");
@@ -194,11 +202,29 @@ TEST_F(WizardProgram, JavaToComWalkChecksTheTypeLibraryGeneratesTheBridgeAndClos
     SetText(wizard.Page(frame, kOutputLocPage), IDC_OUTPUT_FOLDER, output);
     NextTo(kPkgPage);
     SetText(wizard.Page(frame, kPkgPage), IDC_PACKAGE, "test.bridge");
-    PressKey(frame, VK_RETURN);  // Enter moves on like Next
+    ASSERT_TRUE(PressKeyAtFocus(frame, VK_RETURN));  // Enter moves on like Next
     ASSERT_TRUE(wizard.WaitForPage(frame, kLibPage));
     SetText(wizard.Page(frame, kLibPage), IDC_LIBRARY, "JBridge");
     NextTo(kAdvancedPage);
-    NextTo(kFinishupPage);
+    // A page of buttons only: Enter is still Next, until the user moves the
+    // focus to one of its buttons; then Enter presses that one.
+    HWND advanced = wizard.Page(frame, kAdvancedPage);
+    for (int tabs = 0; tabs < 12 && FocusOf(frame) != GetDlgItem(advanced, IDC_DUAL_INTERFACE); ++tabs) {
+        HWND before = FocusOf(frame);
+        ASSERT_TRUE(PressKeyAtFocus(frame, VK_TAB));
+        WaitUntil([&] { return FocusOf(frame) != before; }, 2000);
+    }
+    ASSERT_EQ(FocusOf(frame), GetDlgItem(advanced, IDC_DUAL_INTERFACE));
+    ASSERT_TRUE(PressKeyAtFocus(frame, VK_RETURN));
+    ASSERT_NE(wizard.WaitForDialog("Dual Interface Preference"), nullptr);
+    ASSERT_TRUE(PressKeyAtFocus(frame, VK_ESCAPE));
+    ASSERT_TRUE(wizard.WaitUntilGone("Dual Interface Preference"));
+    EXPECT_EQ(wizard.ShownPage(frame), kAdvancedPage);
+    BackTo(kLibPage);
+    NextTo(kAdvancedPage);
+    ASSERT_TRUE(PressKeyAtFocus(frame, VK_RETURN));
+    ASSERT_TRUE(wizard.WaitForPage(frame, kFinishupPage)) << wizard.ShownPage(frame);
+    EXPECT_EQ(wizard.WaitForDialog("Dual Interface Preference", 500), nullptr) << "Enter pressed a page's button";
     EXPECT_EQ(ItemText(frame, IDC_NEXT), "Build");
     HWND summary = wizard.Page(frame, kFinishupPage);
     EXPECT_EQ(ItemText(summary, IDC_SUMMARY_TYPE_LIBRARY), BridgeLibrary());
@@ -227,11 +253,15 @@ TEST_F(WizardProgram, JavaToComWalkChecksTheTypeLibraryGeneratesTheBridgeAndClos
     ASSERT_TRUE(wizard.WaitUntilGone("Brivel Question"));
     EXPECT_EQ(wizard.WaitForExit(500), static_cast<DWORD>(STILL_ACTIVE));
 
-    // Enter on the last page takes the same way out as Close.
-    PressKey(frame, VK_RETURN);
+    // Enter on the last page takes the same way out as Close (and runs no
+    // build step).
+    HWND build = wizard.Page(frame, kBuildPage);
+    std::string step = ItemText(build, IDC_STEP_TEXT);
+    ASSERT_TRUE(PressKeyAtFocus(frame, VK_RETURN));
     question = wizard.WaitForDialog("Brivel Question");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(ItemText(question, IDC_MESSAGE_TEXT), "Are you sure you wish to exit without completing all build steps?");
+    EXPECT_EQ(ItemText(build, IDC_STEP_TEXT), step);
     Click(question, IDYES);
     EXPECT_EQ(wizard.WaitForExit(), 0u);
 }
@@ -252,7 +282,7 @@ TEST_F(WizardProgram, CancelAsksBeforeLosingAnAcceptedTypeLibrary) {
 
     // The keys of the question: Escape answers No, Enter presses the button
     // that has the focus (Yes at first).
-    PressKey(frame, VK_ESCAPE);  // Escape is Cancel too
+    ASSERT_TRUE(PressKeyAtFocus(frame, VK_ESCAPE));  // Escape is Cancel too
     question = wizard.WaitForDialog("Brivel Question");
     ASSERT_NE(question, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return FocusOf(question) == GetDlgItem(question, IDYES); }));
