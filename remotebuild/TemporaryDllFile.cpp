@@ -47,16 +47,25 @@ void CTemporaryDllFile::Delete() {
 
 // A rename replaces the target in one step, but only on one volume: a move
 // from another one would copy onto the old file. The copy goes to a new
-// file beside the target instead, which then takes its name.
+// file beside the target instead, which then takes its name. The target's
+// folder is that of its full path: "D:name.dll" lies in the current folder
+// of D:, not in the process's.
 bool MoveDownloadedDll(const std::string& temporaryPath, const std::string& target) {
     const DWORD replace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     if (MoveFileExA(temporaryPath.c_str(), target.c_str(), replace)) return true;
     if (GetLastError() != ERROR_NOT_SAME_DEVICE) return false;
 
-    std::string folder = target.substr(0, target.find_last_of("\\/") + 1);
+    char full[MAX_PATH] = {};
+    char* name = nullptr;
+    DWORD length = GetFullPathNameA(target.c_str(), sizeof full, full, &name);
+    if (length == 0 || length >= sizeof full || !name) {
+        if (length != 0) SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    std::string folder(full, static_cast<size_t>(name - full));
     char beside[MAX_PATH] = {};
-    if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "brv", 0, beside) == 0) return false;
-    if (CopyFileA(temporaryPath.c_str(), beside, FALSE) && MoveFileExA(beside, target.c_str(), replace)) {
+    if (GetTempFileNameA(folder.c_str(), "brv", 0, beside) == 0) return false;
+    if (CopyFileA(temporaryPath.c_str(), beside, FALSE) && MoveFileExA(beside, full, replace)) {
         DeleteFileA(temporaryPath.c_str());
         return true;
     }

@@ -341,3 +341,30 @@ TEST_F(DllOnAnotherDrive, AnOldDllInUseStaysWholeAndNothingIsLeftBesideIt) {
     EXPECT_EQ(FilesThere(), std::vector<std::string>{"JCalc.dll"});
     EXPECT_NE(GetFileAttributesA(temporary.c_str()), INVALID_FILE_ATTRIBUTES) << "the caller deletes the download";
 }
+
+// "D:JCalc.dll" names a file in the current folder of the drive D:, which
+// the location dialog accepts; the process's own current folder lies on
+// another drive. The copy beside the target goes to D:'s folder too.
+TEST_F(DllOnAnotherDrive, ADriveRelativeTargetIsSavedInThatDrivesCurrentFolder) {
+    char current[MAX_PATH] = "";
+    ASSERT_NE(GetCurrentDirectoryA(sizeof current, current), 0u);
+    // A drive's current folder is kept in the environment ("=D:"), as the
+    // C run-time's chdir and the command interpreter keep it.
+    ASSERT_TRUE(SetEnvironmentVariableA("=D:", other_.c_str()));
+    ASSERT_TRUE(SetCurrentDirectoryA(folder_.string().c_str()));
+    const std::string target = "D:JCalc.dll", temporary = Path("brv1.tmp");
+    char full[MAX_PATH] = "";
+    ASSERT_NE(GetFullPathNameA(target.c_str(), sizeof full, full, nullptr), 0u);
+    ASSERT_EQ(std::string(full), other_ + "\\JCalc.dll") << "the drive keeps its own current folder";
+    const std::string dll = FileBytes(100000, 9);
+    brivel::testing::WriteFileBytes(temporary, dll);
+
+    bool moved = MoveDownloadedDll(temporary, target);
+    DWORD error = GetLastError();
+    SetCurrentDirectoryA(current);
+    SetEnvironmentVariableA("=D:", nullptr);
+    EXPECT_TRUE(moved) << error;
+    EXPECT_EQ(brivel::testing::ReadFileBytes(other_ + "\\JCalc.dll"), dll);
+    EXPECT_EQ(FilesThere(), std::vector<std::string>{"JCalc.dll"}) << "nothing left beside it";
+    EXPECT_TRUE(std::filesystem::is_empty(folder_)) << "nothing left in the current folder";
+}
