@@ -31,6 +31,7 @@ constexpr UINT kBuildFailed = WM_APP + 2;
 CC2jEvalBldPage::CC2jEvalBldPage()
     : CWizardPage(IDD_C2J_EVAL_BLD_PAGE, "help\\com2java\\Page7.html"),
       CBuildOwner(kInternalDoModalMessage, [this] { return m_pWizard->GetBrowserPath(); }),
+      m_moveDll(brivel::remotebuild::MoveDownloadedDll),
       m_exchange(std::make_unique<brivel::remotebuild::CBuildExchange>(static_cast<IBuildExchangeOwner&>(*this))) {
     OnClicked(IDC_PROXY_SETTINGS, [this] { m_proxy.OnSettings(*this); });
     OnClicked(IDC_USE_PROXY, [this] { m_proxy.OnUseProxy(*this); });
@@ -83,6 +84,7 @@ bool CC2jEvalBldPage::ValidatePage() {
     }
     const CC2jSpecification& project = m_pWizard->m_c2jSpec;
     m_targetPath = ComDllTargetPath(project.m_outputFolder, project.m_libraryName);
+    m_savedWhileStopping.Empty();
     ShowBuildControls(*this);
     m_pWizard->ShowNextButton(false);
     BuildJob job;
@@ -103,7 +105,7 @@ bool CC2jEvalBldPage::SaveDownloadedDll(const std::string& temporaryPath) {
     // A stop that came with the download's last bytes: the DLL is not put
     // in place (it could not be registered any more).
     if (IsClosing()) return false;
-    if (!brivel::remotebuild::MoveDownloadedDll(temporaryPath, target.str())) {
+    if (!m_moveDll(temporaryPath, target.str())) {
         CString failed;
         failed.Format(build_text::kCannotSaveDll, target.c_str(), SystemErrorText(GetLastError()).c_str());
         SetStatus(failed.str());
@@ -111,8 +113,14 @@ bool CC2jEvalBldPage::SaveDownloadedDll(const std::string& temporaryPath) {
         return false;
     }
     bool registered = RunOnUiThread([&] { return RegisterComDll(target) ? 1 : 0; }, 0) == 1;
-    if (IsClosing()) return true;
     CString message = ComDllSavedMessage(target, registered);
+    if (IsClosing()) {
+        // A stop answered while the DLL was being put in place: the DLL is
+        // there (and an older one gone), its registration perhaps cancelled.
+        // The stop tells the user once it has waited for this worker.
+        m_savedWhileStopping = message;
+        return true;
+    }
     SetStatus(message.str());
     ShowMessageBox(message.str(), brivel::remotebuild::texts::kMessageCaption);
     if (GetSystemWow64Folder()) ShowMessageBox(build_text::kWow64Note, brivel::remotebuild::texts::kMessageCaption);
@@ -137,6 +145,7 @@ bool CC2jEvalBldPage::CanExit() {
     if (m_exchange->IsWorkerRunning()) {
         if (!AskQuestion(m_pWizard->Handle(), build_text::kStopBuildQuestion, this)) return false;
         StopBuild(*m_exchange);
+        if (!m_savedWhileStopping.IsEmpty()) ShowInfoBox(m_pWizard->Handle(), m_savedWhileStopping, this);
     } else if (!m_exchange->HasFailed() &&
                !AskQuestion(m_pWizard->Handle(), build_text::kExitWithoutBuildQuestion, this)) {
         return false;

@@ -4,7 +4,9 @@
 // "Build" and is hidden while a build runs; Back is hidden.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "BuildOwner.h"
 #include "ProxyChoice.h"
@@ -34,6 +36,9 @@ public:
     void SetSpecificationFile(const char* path);
 
     CString m_specificationFile;
+    // Puts the downloaded DLL in its place (MoveDownloadedDll; tests hold
+    // the worker there).
+    std::function<bool(const std::string& temporaryPath, const std::string& target)> m_moveDll;
 
 protected:
     bool OnInitDialog() override;
@@ -51,6 +56,9 @@ private:
 
     CProxyChoice m_proxy;
     CString m_targetPath;  // where the built DLL goes, fixed when the build starts
+    // What became of a DLL put in place while the build was being stopped:
+    // written by the worker, read once the stop has waited for it.
+    CString m_savedWhileStopping;
     // Last: its worker uses everything above until the exchange is gone.
     std::unique_ptr<brivel::remotebuild::CBuildExchange> m_exchange;
 };

@@ -24,6 +24,7 @@
 #include "OwnDialogs.h"
 #include "RecordingOwner.h"
 #include "TempFolder.h"
+#include "TemporaryDllFile.h"
 #include "WizardDlg.h"
 #include "WizardProcess.h"
 #include "resource.h"
@@ -287,6 +288,39 @@ TEST_F(C2jBuildPage, LeavingDuringTheUploadAsksFirstAndStopsItAtOnce) {
     EXPECT_EQ(stopYes, "Please confirm: stop DLL build and exit?");
     EXPECT_LT(took, 10000u) << "the upload stops at once";
     EXPECT_NE(html_->WaitForBrowser().find(Path("readme.html")), std::string::npos);
+}
+
+// A stop answered while the DLL is being put in place (a copy from another
+// drive takes a while) cannot keep it out any more: the DLL is there and its
+// registration cancelled, and the user is told so.
+TEST_F(C2jBuildPage, AStopAnsweredWhileTheDllIsPutInPlaceSaysWhatBecameOfIt) {
+    const std::string dll = brivel::testing::ReadFileBytes(SELFREG_SERVER);
+    service_.SetReply(ScriptedReply::Ok().Dll(dll));
+    std::atomic<bool> moving{false}, answered{false};
+    page_->m_moveDll = [&](const std::string& temporaryPath, const std::string& target) {
+        moving = true;
+        // Held here until the stop was answered and the page has begun to
+        // stop the build (at once after the answer).
+        WaitUntil([&] { return answered.load(); });
+        Sleep(500);
+        return brivel::remotebuild::MoveDownloadedDll(temporaryPath, target);
+    };
+    EXPECT_FALSE(page_->ValidatePage());
+    ASSERT_TRUE(PumpUntil([&] { return moving.load(); }));
+
+    std::string stop, told;
+    Driver driver([&] {
+        stop = AnswerQuestion(true);
+        answered = true;
+        told = AnswerMessage("Brivel Message");
+    });
+    EXPECT_TRUE(page_->CanExit());
+    driver.Join();
+    EXPECT_EQ(stop, "Please confirm: stop DLL build and exit?");
+    EXPECT_EQ(told, "DLL has been saved as " + target_ +
+                        "\nHowever, DLL could not be registered, please try to register using regsvr32.");
+    EXPECT_EQ(brivel::testing::ReadFileBytes(target_), dll);
+    EXPECT_EQ(RegisteredServerPath(), "(not registered)");
 }
 
 TEST_F(C2jBuildPage, AnOldDllInUseStaysWhenTheNewOneCannotTakeItsPlace) {
