@@ -3,7 +3,9 @@
 
 #include "BuildOwner.h"
 
+#include "BuildClientTexts.h"
 #include "ErrorMessageDlg.h"
+#include "MessageBoxes.h"
 #include "resource.h"
 
 CBuildOwner::CBuildOwner(UINT doModalMessage, std::function<CString()> browserPath)
@@ -37,6 +39,16 @@ void CBuildOwner::StopBuild(brivel::remotebuild::CBuildExchange& exchange) {
     m_uiCalls.BeginClosing();
     exchange.Abort();
     exchange.WaitForBuildAnsweringSentMessages();
+}
+
+bool CBuildOwner::StartBuild(brivel::remotebuild::CBuildExchange& exchange, const brivel::remotebuild::BuildJob& job,
+                             HWND parent, brivel::winui::Dialog* ownerPage) {
+    if (exchange.StartBuild(job)) return true;
+    CString failed;
+    failed.Format(build_text::kCannotStartBuild, SystemErrorText(GetLastError()).c_str());
+    SetStatus(failed.str());
+    ShowErrorBox(parent, failed, ownerPage);
+    return false;
 }
 
 void CBuildOwner::SetStatus(const std::string& text) {

@@ -16,6 +16,7 @@
 
 namespace brivel::remotebuild {
 class CBuildExchange;
+struct BuildJob;
 }
 
 class CBuildOwner : public brivel::remotebuild::IBuildExchangeOwner {
@@ -35,6 +36,11 @@ public:
     // Stops a running build and waits for its worker, which sees a lost
     // connection; its messages and save dialogs are answered as cancelled.
     void StopBuild(brivel::remotebuild::CBuildExchange& exchange);
+
+    // Starts a build; when its worker cannot start, says why in the status
+    // line and an error box (ShowErrorBox's `parent` and `ownerPage`), false.
+    bool StartBuild(brivel::remotebuild::CBuildExchange& exchange, const brivel::remotebuild::BuildJob& job,
+                    HWND parent, brivel::winui::Dialog* ownerPage = nullptr);
 
     // Runs `call` on the owner's user-interface thread (a worker's dialog).
     INT_PTR RunOnUiThread(const std::function<INT_PTR()>& call, INT_PTR cancelled = IDCANCEL) {

@@ -81,7 +81,7 @@ void CServerBuildDlg::OnBuild() {
     job.libraryName = m_libraryName.str();
     job.buildHost = m_buildHost.str();
     job.proxy = m_proxy.ForBuild();
-    m_exchange->StartBuild(job);
+    StartBuild(*m_exchange, job, Handle());
 }
 
 void CServerBuildDlg::OnShowCommandLine() {

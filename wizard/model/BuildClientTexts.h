@@ -42,6 +42,8 @@ constexpr const char* kErrorCaption = "Error";
 constexpr const char* kProgramCaption = "Brivel";
 // A built DLL that could not be put in its place (the old file, if any, stays).
 constexpr const char* kCannotSaveDll = "Could not save the DLL as %s: %s";
+// A build whose worker thread could not start, with the system's reason.
+constexpr const char* kCannotStartBuild = "Could not start the build: %s";
 
 // COM-to-Java build page.
 constexpr const char* kRegistered =

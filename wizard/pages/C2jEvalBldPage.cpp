@@ -93,7 +93,7 @@ bool CC2jEvalBldPage::ValidatePage() {
     job.inputPath = m_specificationFile.str();
     job.buildHost = brivel::remotebuild::GetBuildServiceHost();
     job.proxy = m_proxy.ForBuild();
-    if (!m_exchange->StartBuild(job)) m_pWizard->ShowNextButton(true);
+    if (!StartBuild(*m_exchange, job, m_pWizard->Handle(), this)) m_pWizard->ShowNextButton(true);
     return false;
 }
 

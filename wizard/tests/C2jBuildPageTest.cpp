@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Windows Sockets before the platform header.
 #include "BuildServiceHost.h"
@@ -220,6 +221,32 @@ TEST_F(C2jBuildPage, AFailedBuildBringsBuildBackAndLeavingThenAsksNothing) {
     EXPECT_TRUE(page_->CanExit());
     noQuestion.Join();
     EXPECT_NE(html_->WaitForBrowser().find(Path("readme.html")), std::string::npos);
+}
+
+// A build whose worker thread cannot start (here: no room left for its
+// stack) says why, and "Build" comes back.
+TEST_F(C2jBuildPage, ABuildThatCannotStartItsWorkerSaysWhyAndBuildComesBack) {
+    std::vector<void*> taken;
+    std::atomic<bool> full{false};
+    std::string failure;
+    Driver driver([&] {
+        WaitUntil([&] { return full.load(); });
+        HWND box = WaitForOwnDialog("Error Message", 5000);
+        for (void* piece : taken) VirtualFree(piece, 0, MEM_RELEASE);
+        failure = box ? AnswerMessage("Error Message") : "(no Error Message)";
+    });
+    // Every free piece of the address space from 1 MB up is taken, which
+    // leaves no room for a thread's stack.
+    for (SIZE_T size = 512u << 20; size >= (1u << 20); size /= 2)
+        while (void* piece = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS)) taken.push_back(piece);
+    full = true;
+    EXPECT_FALSE(page_->ValidatePage());
+    driver.Join();
+    EXPECT_EQ(failure.rfind("Could not start the build: ", 0), 0u) << failure;
+    EXPECT_GT(failure.size(), std::string("Could not start the build: ").size()) << "the system's reason follows";
+    EXPECT_EQ(Status(), failure);
+    EXPECT_TRUE(IsShown(window_, IDC_NEXT)) << "Build comes back for another try";
+    EXPECT_TRUE(service_.Requests().empty());
 }
 
 TEST_F(C2jBuildPage, LeavingAsksFirstAndStopsABuildThatRuns) {

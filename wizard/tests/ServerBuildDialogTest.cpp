@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Windows Sockets before the platform header.
 #include "BuildServiceStandIn.h"
@@ -386,6 +387,34 @@ TEST_F(ServerBuildDialog, AFailedConnectionKeepsTheDialogForAnotherTry) {
     EXPECT_EQ(failure, "Could not connect to 127.0.0.1");
     EXPECT_EQ(status, "Could not connect to 127.0.0.1");
     EXPECT_TRUE(stayed);
+}
+
+// A build whose worker thread cannot start (here: no room left for its
+// stack) says why, in the status line and a box, and the dialog stays.
+TEST_F(ServerBuildDialog, ABuildThatCannotStartItsWorkerSaysWhy) {
+    internet_.UseProxy(Proxy());
+    std::string failure, status;
+    bool stayed = false;
+    bool succeeded = RunDialog([&](HWND dialog) {
+        // Every free piece of the address space from 1 MB up is taken,
+        // which leaves no room for a thread's stack.
+        std::vector<void*> taken;
+        for (SIZE_T size = 512u << 20; size >= (1u << 20); size /= 2)
+            while (void* piece = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS)) taken.push_back(piece);
+        Click(dialog, IDC_BUILD_DLL);
+        HWND box = WaitForOwnDialog("Error Message", 5000);
+        for (void* piece : taken) VirtualFree(piece, 0, MEM_RELEASE);
+        failure = box ? AnswerMessage("Error Message") : "(no Error Message)";
+        status = ItemText(dialog, IDC_BUILD_STATUS);
+        stayed = WaitForOwnDialog(kDialog, 500) != nullptr && IsEnabled(dialog, IDC_BUILD_DLL);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(failure.rfind("Could not start the build: ", 0), 0u) << failure;
+    EXPECT_GT(failure.size(), std::string("Could not start the build: ").size()) << "the system's reason follows";
+    EXPECT_EQ(status, failure);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(service_.Requests().empty());
 }
 
 TEST_F(ServerBuildDialog, AProxyInUseWithoutAHostIsRefusedBeforeAnyConnection) {
