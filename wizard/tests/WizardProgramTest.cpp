@@ -157,9 +157,9 @@ TEST_F(WizardProgram, StartsOnTheStartPageAndItsSystemMenuOpensTheAboutBox) {
 
 TEST_F(WizardProgram, JavaToComWalkChecksTheTypeLibraryGeneratesTheBridgeAndClosesAfterTheBuildQuestion) {
     HWND start = wizard.Page(frame, kStartPage);
-    // The keys go where the focus is, as a keyboard's do. The focus lies on
-    // no button of the frame or a page that the user did not move it to,
-    // and on no radio button not chosen: Enter runs Next, with no choice yet.
+    // The keys go where the focus is, as a keyboard's do. The wizard puts
+    // the focus on no button but Next and on no radio button not chosen:
+    // Enter runs Next, here with no choice yet.
     HWND focus = FocusOf(frame);
     EXPECT_NE(focus, GetDlgItem(start, IDC_JAVA_TO_COM));
     EXPECT_NE(focus, GetDlgItem(start, IDC_COM_TO_JAVA));
