@@ -39,7 +39,8 @@ DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
 #define MOVEFILE_WRITE_THROUGH 0x00000008
 BOOL WINAPI MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags);
 /* The replacement takes the replaced file's name and keeps what protects
-   it (here its permission bits and owner). No backup file or flags. */
+   it (here its permission bits and owner); the replaced file's text stays
+   under the backup name when one is given. No flags. */
 BOOL WINAPI ReplaceFileA(LPCSTR replacedName, LPCSTR replacementName, LPCSTR backupName, DWORD flags, LPVOID exclude,
                          LPVOID reserved);
 BOOL WINAPI DeleteFileA(LPCSTR fileName);

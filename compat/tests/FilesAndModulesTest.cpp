@@ -47,6 +47,23 @@ TEST_F(Files, MoveReplacesAnExistingFileOnlyWhenAsked) {
     EXPECT_FALSE(std::filesystem::exists(Path("new")));
 }
 
+TEST_F(Files, ReplaceKeepsTheReplacedTextUnderTheBackupName) {
+    WriteFileBytes(Path("config"), "old text");
+    WriteFileBytes(Path("config.new"), "new text");
+    WriteFileBytes(Path("config.old"), "an earlier backup");
+    ASSERT_TRUE(ReplaceFileA(Path("config").c_str(), Path("config.new").c_str(), Path("config.old").c_str(), 0,
+                             nullptr, nullptr));
+    EXPECT_EQ(ReadFileBytes(Path("config")), "new text");
+    EXPECT_EQ(ReadFileBytes(Path("config.old")), "old text");
+    EXPECT_FALSE(std::filesystem::exists(Path("config.new")));
+    WriteFileBytes(Path("config.new"), "newer text");
+    ASSERT_TRUE(ReplaceFileA(Path("config").c_str(), Path("config.new").c_str(), nullptr, 0, nullptr, nullptr));
+    EXPECT_EQ(ReadFileBytes(Path("config")), "newer text");
+    EXPECT_FALSE(ReplaceFileA(Path("missing").c_str(), Path("config").c_str(), Path("config.old").c_str(), 0,
+                              nullptr, nullptr));
+    EXPECT_EQ(ReadFileBytes(Path("config")), "newer text");
+}
+
 TEST_F(Files, DeletingAMissingFileFailsWithFileNotFound) {
     SetLastError(0);
     EXPECT_FALSE(DeleteFileA(Path("missing").c_str()));

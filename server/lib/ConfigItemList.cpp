@@ -2,6 +2,15 @@
 
 #include <windows.h>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -11,6 +20,8 @@
 #include "BrvString.h"
 
 namespace brivel {
+
+ConfigWriteSteps g_configWriteSteps;
 
 namespace {
 
@@ -34,6 +45,79 @@ void TakeProtectionOf(const std::string& old, const std::string& text, DWORD att
     SetFileAttributesA(text.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 #endif
+
+bool IsFile(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Gives the name of the new text's file for `path`: its own thread's id
+// and a number, so that writers at once (in this process or another) never
+// share one; each try creates the file exclusively, and a name in use is
+// passed over.
+std::string NewFileName(const std::string& path, int attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%lx-%d.new", static_cast<unsigned long>(GetCurrentThreadId()), attempt);
+    return path + suffix;
+}
+
+// Creates the file the new text is written to, beside `path`. It is created
+// as protected as the file it will replace (or, for a new file, with the
+// owner's rights alone on POSIX systems): the text holds the keystore
+// password, and whoever opens a file keeps the rights it had then.
+FILE* CreateNewTextFile(const std::string& path, bool replacing, std::string* name) {
+#ifdef _WIN32
+    SECURITY_ATTRIBUTES security = {sizeof security, nullptr, FALSE};
+    std::vector<char> descriptor;
+    if (replacing) {
+        DWORD needed = 0;
+        GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+        descriptor.resize(needed);
+        if (needed == 0 || !GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), needed,
+                                             &needed))
+            return nullptr;
+        security.lpSecurityDescriptor = descriptor.data();
+    }
+#else
+    mode_t mode = 0600;
+    struct stat old;
+    if (replacing) {
+        if (stat(path.c_str(), &old) != 0) return nullptr;
+        mode = old.st_mode & 0777;
+    }
+#endif
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = NewFileName(path, attempt);
+#ifdef _WIN32
+        HANDLE handle = CreateFileA(name->c_str(), GENERIC_WRITE, 0, &security, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            DWORD error = GetLastError();
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
+            return nullptr;
+        }
+        int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_TEXT);
+        if (fd < 0) {
+            CloseHandle(handle);
+            DeleteFileA(name->c_str());
+            return nullptr;
+        }
+        FILE* file = _fdopen(fd, "w");
+        if (!file) _close(fd);
+#else
+        int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return nullptr;
+        }
+        FILE* file = fdopen(fd, "w");
+        if (!file) close(fd);
+#endif
+        if (!file) DeleteFileA(name->c_str());
+        return file;
+    }
+    return nullptr;
+}
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -193,30 +277,51 @@ std::string CConfigItemList::Text() const {
 // what protects it (the file holds the keystore password). Only a file
 // that is not there yet is simply moved in.
 bool CConfigItemList::WriteFile(const std::string& path) const {
-    std::string temporary = path + ".new";
-    FILE* file = std::fopen(temporary.c_str(), "w");
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
+    if (replacing && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    std::string temporary;
+    FILE* file = CreateNewTextFile(path, replacing, &temporary);
     if (!file) return false;
+    if (g_configWriteSteps.created) g_configWriteSteps.created(temporary);
     std::string text = Text();
     bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     written = (std::fclose(file) == 0) && written;
-    if (written) {
-        DWORD attributes = GetFileAttributesA(path.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES) {
-            if (MoveFileExA(temporary.c_str(), path.c_str(), 0)) return true;
-        } else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-#ifdef _WIN32
-            TakeProtectionOf(path, temporary, attributes);
-#endif
-            if (ReplaceFileA(path.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr)) {
-#ifdef _WIN32
-                if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesA(path.c_str(), attributes);
-#endif
-                return true;
-            }
-        }
+    if (!written) {
+        DeleteFileA(temporary.c_str());
+        return false;
     }
-    DeleteFileA(temporary.c_str());
-    return false;
+    if (!replacing) {
+        if (MoveFileExA(temporary.c_str(), path.c_str(), 0)) return true;
+        DeleteFileA(temporary.c_str());
+        return false;
+    }
+#ifdef _WIN32
+    TakeProtectionOf(path, temporary, attributes);
+#endif
+    // The old text is kept under a name of this writer's while the platform
+    // swaps the files: a swap can fail half-way, with the old file gone (no
+    // backup name) or set aside under the backup name and the new text
+    // still beside it.
+    const std::string backup = temporary.substr(0, temporary.size() - 4) + ".old";
+    if (g_configWriteSteps.replace(path.c_str(), temporary.c_str(), backup.c_str(), 0, nullptr, nullptr)) {
+        DeleteFileA(backup.c_str());
+#ifdef _WIN32
+        if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesA(path.c_str(), attributes);
+#endif
+        return true;
+    }
+    bool placed = false;
+    if (!IsFile(path)) {
+        // Finish the move, or else put the old text back.
+        placed = MoveFileExA(temporary.c_str(), path.c_str(), 0) != FALSE;
+        if (!placed) MoveFileExA(backup.c_str(), path.c_str(), 0);
+    }
+    // Neither copy is deleted while no text has the file's name.
+    if (!IsFile(path)) return false;
+    if (!placed) DeleteFileA(temporary.c_str());
+    DeleteFileA(backup.c_str());
+    return placed;
 }
 
 }  // namespace brivel

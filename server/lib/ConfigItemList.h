@@ -8,10 +8,23 @@
 // sets back what its OK deleted).
 #pragma once
 
+#include <windows.h>
+
 #include <list>
 #include <string>
 
 namespace brivel {
+
+// The platform steps of CConfigItemList::WriteFile that tests replace to make
+// them fail on purpose, or to look at the file while it is being written.
+struct ConfigWriteSteps {
+    // Swaps the new text in (the platform's ReplaceFileA).
+    BOOL(WINAPI* replace)(LPCSTR replaced, LPCSTR replacement, LPCSTR backup, DWORD flags, LPVOID exclude,
+                          LPVOID reserved) = ReplaceFileA;
+    // Called with the new file's name once it is created, before its text.
+    void (*created)(const std::string& name) = nullptr;
+};
+extern ConfigWriteSteps g_configWriteSteps;
 
 class CConfigItemList {
 public:
@@ -29,9 +42,12 @@ public:
     // Merges the file's lines into the list. False when it cannot be opened.
     bool ReadFile(const std::string& path);
 
-    // Writes the list as the file's new text (through a temporary file beside
-    // it, so that a failed write leaves the old file whole); the file keeps
-    // its security and attributes.
+    // Writes the list as the file's new text, through a file beside it that
+    // is created as protected as the old file and under a name no other
+    // writer holds. A failed write leaves the old file whole, or, when the
+    // platform's swap fails half-way, whichever text it could put back; the
+    // new text's file is kept while neither is in place. The file keeps its
+    // security and attributes.
     bool WriteFile(const std::string& path) const;
 
     // Parses one line of the file into the list.

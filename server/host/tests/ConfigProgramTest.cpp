@@ -190,11 +190,12 @@ TEST_F(ConfigProgram, ACustomClassIsRunThroughItsCheckerAndARefusedOneIsNotStore
 TEST_F(ConfigProgram, AFileThatCannotBeWrittenIsSaidAndTheDialogStays) {
     HWND config = OpenConfiguration("");
     ASSERT_NE(config, nullptr);
-    CreateDirectoryA(server_.Path("BrivelServer.config.new").c_str(), nullptr);  // where the file is written first
+    server_.Remove("BrivelServer.config");
+    CreateDirectoryA(server_.Path("BrivelServer.config").c_str(), nullptr);  // the name is taken by a folder
     Check(config, IDC_SSL_ONLY);
     EXPECT_EQ(OkShows(config), "Unable to write configuration file " + server_.Path("BrivelServer.config"));
     EXPECT_TRUE(program_.Shows(kConfigCaption));
-    RemoveDirectoryA(server_.Path("BrivelServer.config.new").c_str());
+    RemoveDirectoryA(server_.Path("BrivelServer.config").c_str());
     OkCloses(config);
     EXPECT_EQ(File(), "SSLOnly: 1\r\n");
 }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -155,7 +158,40 @@ TEST(ConfigItems, NullArgumentsAreHandled) {
     EXPECT_EQ(list.Text(), "key: \n; a comment\n\n");
 }
 
-using ConfigFile = brivel::testing::TempFolderTest;
+namespace {
+// What protects a file from other users: its access list, or its mode.
+std::string ProtectionOf(const std::string& path) {
+#ifdef _WIN32
+    std::vector<char> descriptor(4096);
+    DWORD needed = 0;
+    if (!GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(),
+                          static_cast<DWORD>(descriptor.size()), &needed))
+        return "(no security)";
+    char* text = nullptr;
+    if (!ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor.data(), SDDL_REVISION_1,
+                                                              DACL_SECURITY_INFORMATION, &text, nullptr))
+        return "(unreadable)";
+    std::string result = text;
+    LocalFree(text);
+    return result;
+#else
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? std::to_string(status.st_mode & 07777) : std::string("(none)");
+#endif
+}
+
+class ConfigFile : public brivel::testing::TempFolderTest {
+protected:
+    // The names in the test's folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+}  // namespace
 
 TEST_F(ConfigFile, LongLineIsReadWhole) {
     std::string classpath;
@@ -182,20 +218,123 @@ TEST_F(ConfigFile, WriteGivesTextLinesAndALastLineWithoutEndReads) {
     EXPECT_STREQ(list.Get("AuthArg"), "x");
     ASSERT_TRUE(list.WriteFile(Path("c.config")));
     EXPECT_EQ(ReadFileBytes(Path("c.config")), AsTextFile("; head\nSSLPort: 443 #ssl\nAuthArg: x\n"));
-    EXPECT_FALSE(std::filesystem::exists(Path("c.config.new")));
+    EXPECT_EQ(Names(), std::vector<std::string>{"c.config"});
 }
 
 TEST_F(ConfigFile, FailedWriteLeavesTheOldFileWhole) {
-    WriteFileBytes(Path("c.config"), "defaultPort: 25000\n");
+    std::filesystem::create_directory(Path("sub.config"));  // the target cannot be replaced
     CConfigItemList list;
     list.Set("defaultPort", "1", nullptr);
-    std::filesystem::create_directory(Path("c.config.new"));  // the write cannot be staged
-    EXPECT_FALSE(list.WriteFile(Path("c.config")));
-    EXPECT_EQ(ReadFileBytes(Path("c.config")), "defaultPort: 25000\n");
-    std::filesystem::remove(Path("c.config.new"));
-    std::filesystem::create_directory(Path("sub.config"));  // the target cannot be replaced
     EXPECT_FALSE(list.WriteFile(Path("sub.config")));
-    EXPECT_FALSE(std::filesystem::exists(Path("sub.config.new")));
+    EXPECT_EQ(Names(), std::vector<std::string>{"sub.config"});
+    EXPECT_FALSE(list.WriteFile(Path("absent/c.config")));  // nowhere to write the new text
+    EXPECT_EQ(Names(), std::vector<std::string>{"sub.config"});
+}
+
+// Another writer's new text (here under the name a writer once always used)
+// is neither overwritten nor taken for this one's; two writers at once each
+// put a whole text in place.
+TEST_F(ConfigFile, WritersAtOnceDoNotShareTheirNewFile) {
+    const std::string path = Path("c.config");
+    WriteFileBytes(path, "defaultPort: 25000\n");
+    WriteFileBytes(path + ".new", "another writer's text");
+    CConfigItemList list;
+    list.Set("defaultPort", "1", nullptr);
+    ASSERT_TRUE(list.WriteFile(path));
+    EXPECT_EQ(ReadFileBytes(path), AsTextFile("defaultPort: 1\n"));
+    EXPECT_EQ(ReadFileBytes(path + ".new"), "another writer's text");
+    std::filesystem::remove(path + ".new");
+
+    // Each writer's text is long, so that the writes overlap. A write may
+    // fail while the other swaps its text in (the platform's swap opens the
+    // file for itself alone), but what a reader finds is always a whole text.
+    CConfigItemList lists[2];
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < 2000; ++i)
+            lists[w].Set(("key" + std::to_string(i)).c_str(), w == 0 ? "first writer" : "second writer", nullptr);
+    const std::string wholeTexts[] = {AsTextFile(lists[0].Text()), AsTextFile(lists[1].Text()),
+                                      AsTextFile("defaultPort: 1\n")};
+    std::atomic<int> writing{2}, written{0}, partialReads{0};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < 2; ++w)
+        threads.emplace_back([&, w] {
+            for (int round = 0; round < 50; ++round)
+                if (lists[w].WriteFile(path)) ++written;
+            --writing;
+        });
+    threads.emplace_back([&] {
+        while (writing > 0) {
+            const std::string text = ReadFileBytes(path);
+            if (!text.empty() && std::find(std::begin(wholeTexts), std::end(wholeTexts), text) == std::end(wholeTexts))
+                ++partialReads;
+        }
+    });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_GT(written, 0);
+    EXPECT_EQ(partialReads, 0);
+    const std::string text = ReadFileBytes(path);
+    EXPECT_TRUE(text == wholeTexts[0] || text == wholeTexts[1]);
+    EXPECT_EQ(Names(), std::vector<std::string>{"c.config"});
+}
+
+namespace {
+// Swaps that fail half-way as the platform documents it can: 1176 (the
+// replacement could not be moved; without a backup name the replaced file
+// is already gone) and 1177 (the replaced file is under another name).
+enum class HalfSwap { OldDeleted, OldSetAside, OldSetAsideAndTheNameTaken };
+HalfSwap g_halfSwap;
+
+BOOL WINAPI FailingReplace(LPCSTR replaced, LPCSTR, LPCSTR backup, DWORD, LPVOID, LPVOID) {
+    const std::string aside = backup ? backup : std::string(replaced) + ".aside";
+    if (g_halfSwap == HalfSwap::OldDeleted) {
+        if (backup) MoveFileExA(replaced, aside.c_str(), MOVEFILE_REPLACE_EXISTING);
+        else DeleteFileA(replaced);
+        SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+        return FALSE;
+    }
+    MoveFileExA(replaced, aside.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (g_halfSwap == HalfSwap::OldSetAsideAndTheNameTaken) CreateDirectoryA(replaced, nullptr);
+    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+    return FALSE;
+}
+}  // namespace
+
+// Whatever the swap left, the writer never deletes the only copy of a text:
+// it finishes the move, or puts the old file back, and keeps the new text's
+// file while neither is in place.
+TEST_F(ConfigFile, ASwapThatFailsHalfWayLeavesATextInPlace) {
+    const struct {
+        HalfSwap swap;
+        bool written;  // the new text is in place
+    } cases[] = {
+        {HalfSwap::OldDeleted, true},
+        {HalfSwap::OldSetAside, true},
+        {HalfSwap::OldSetAsideAndTheNameTaken, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.swap));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        const std::string path = Path("c.config");
+        WriteFileBytes(path, "SSLKeyPassword: old\n");
+        CConfigItemList list;
+        list.Set("SSLKeyPassword", "new", nullptr);
+        g_halfSwap = c.swap;
+        brivel::g_configWriteSteps.replace = FailingReplace;
+        const bool written = list.WriteFile(path);
+        brivel::g_configWriteSteps.replace = ReplaceFileA;
+        EXPECT_EQ(written, c.written);
+        std::vector<std::string> texts;
+        for (const std::string& name : Names())
+            if (name != "c.config" || written) texts.push_back(ReadFileBytes(Path(name)));
+        std::sort(texts.begin(), texts.end());
+        if (c.written) {
+            EXPECT_EQ(Names(), std::vector<std::string>{"c.config"});
+            EXPECT_EQ(ReadFileBytes(path), AsTextFile("SSLKeyPassword: new\n"));
+        } else {  // the old text set aside and the new one beside it, both whole
+            EXPECT_EQ(texts, (std::vector<std::string>{AsTextFile("SSLKeyPassword: new\n"), "SSLKeyPassword: old\n"}));
+        }
+    }
 }
 
 // The file holds the keystore password in plain text: a rewrite keeps what
@@ -214,31 +353,25 @@ TEST_F(ConfigFile, ARewriteKeepsTheProtectionOfTheOldFile) {
     LocalFree(wanted);
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
     auto protection = [&] {
-        std::vector<char> descriptor(4096);
-        DWORD needed = 0;
-        if (!GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(),
-                              static_cast<DWORD>(descriptor.size()), &needed))
-            return std::string("(no security)");
-        char* text = nullptr;
-        if (!ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor.data(), SDDL_REVISION_1,
-                                                                  DACL_SECURITY_INFORMATION, &text, nullptr))
-            return std::string("(unreadable)");
-        std::string result = text;
-        LocalFree(text);
-        return result + " attributes " + std::to_string(GetFileAttributesA(path.c_str()));
+        return ProtectionOf(path) + " attributes " + std::to_string(GetFileAttributesA(path.c_str()));
     };
 #else
     ASSERT_EQ(chmod(path.c_str(), 0600), 0);
-    auto protection = [&] {
-        struct stat status;
-        return stat(path.c_str(), &status) == 0 ? std::to_string(status.st_mode & 07777) : std::string("(none)");
-    };
+    auto protection = [&] { return ProtectionOf(path); };
 #endif
     const std::string before = protection();
+    // The new text's file has that protection before its first byte: what
+    // it is created with is what an early opener gets.
+    static std::string atCreation;
+    atCreation = "(not created)";
+    brivel::g_configWriteSteps.created = [](const std::string& name) { atCreation = ProtectionOf(name); };
     CConfigItemList list;
     ASSERT_TRUE(list.ReadFile(path));
     list.Set("SSLKeyPassword", "new secret", nullptr);
-    ASSERT_TRUE(list.WriteFile(path));
+    const bool written = list.WriteFile(path);
+    brivel::g_configWriteSteps.created = nullptr;
+    ASSERT_TRUE(written);
+    EXPECT_EQ(atCreation, ProtectionOf(path));
     EXPECT_EQ(protection(), before);
     EXPECT_EQ(ReadFileBytes(path), AsTextFile("SSLKeyPassword: new secret\n"));
 }
