@@ -21,17 +21,6 @@ std::string NewTemporaryFile() {
     return name;
 }
 
-// The file's first line without its line end.
-bool ReadFirstLine(const std::string& path, std::string& line) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    line.clear();
-    for (int c; (c = std::fgetc(file)) != EOF && c != '\n';) line += static_cast<char>(c);
-    std::fclose(file);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-}
-
 // The start of the file (enough for the lines a failed run begins with).
 std::string ReadStart(const std::string& path) {
     std::string text;
@@ -75,7 +64,7 @@ bool CheckCustomAuthClass(CHostMessages& messages, const CJavaServerLauncher& la
         WaitForSingleObject(checker, 10000);
     }
     CloseHandle(checker);
-    run.outputReadable = ReadFirstLine(output, run.firstLine);
+    run.outputReadable = ReadAuthCheckOutput(output, run);
     run.errorOutput = ReadStart(errors);
     removeFiles();
     AuthCheckVerdict verdict = JudgeAuthCheck(run);

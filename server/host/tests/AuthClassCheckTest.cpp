@@ -3,15 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "TempFolder.h"
+
 using namespace brivel::serverhost;
 
 namespace {
-AuthCheckRun Ended(unsigned long exitCode, const char* firstLine) {
+// A checker's run that ended with this exit code and standard output, read
+// as the dialog reads it.
+AuthCheckRun Ended(unsigned long exitCode, const std::string& output) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("brivel-authcheck-" + std::to_string(std::random_device{}()) + ".out"))
+                                 .string();
+    brivel::testing::WriteFileBytes(path, output);
     AuthCheckRun run;
     run.ended = true;
     run.exitCode = exitCode;
-    run.outputReadable = true;
-    run.firstLine = firstLine;
+    run.outputReadable = ReadAuthCheckOutput(path, run);
+    std::filesystem::remove(path);
     return run;
 }
 }  // namespace
@@ -22,13 +34,40 @@ TEST(AuthClassCheck, TheClassNameReachesTheCheckerAsOneQuotedArgument) {
               "brivel.server.CheckValidAuthClass \"com.example.Auth extra \\\"words\\\"\"");
 }
 
-TEST(AuthClassCheck, ZeroRefusesWithTheRestOfTheLineAndAnyOtherAnswerAccepts) {
-    AuthCheckVerdict refused = JudgeAuthCheck(Ended(0, "0Class does not implement brivel.TavoAuth"));
-    EXPECT_FALSE(refused.accepted);
-    EXPECT_EQ(refused.message, "Class does not implement brivel.TavoAuth");
-    EXPECT_TRUE(JudgeAuthCheck(Ended(0, "1")).accepted);
-    EXPECT_TRUE(JudgeAuthCheck(Ended(0, "OK")).accepted);
-    EXPECT_EQ(JudgeAuthCheck(Ended(3, "0refused, then failed")).message, "refused, then failed");
+// The VM may print lines of its own on standard output before the
+// checker's answer and after it; only a "1" line accepts, and a refusal
+// anywhere wins. Lines are kept to 1,023 characters.
+TEST(AuthClassCheck, ZeroRefusesWithTheRestOfItsLineAndOnlyOneAccepts) {
+    const std::string vmLines = "-XX:InitialHeapSize=16777216 -XX:+PrintCommandLineFlags\r\n"
+                                "[0.010s][info][class,load] java.lang.Object source: shared objects file\n";
+    const std::string vmAfter = "[0.090s][info][class,load] java.lang.Shutdown source: shared objects file\n";
+    const std::string longLine(5000, 'x');
+    const struct {
+        std::string output;
+        unsigned long exitCode;
+        bool accepted;
+        std::string message;
+    } cases[] = {
+        {"0Class does not implement brivel.TavoAuth\n", 0, false, "Class does not implement brivel.TavoAuth"},
+        {"1\n", 0, true, ""},
+        {"1\r\n", 0, true, ""},
+        {"1", 0, true, ""},
+        {vmLines + "0Class not found: x\r\n" + vmAfter, 0, false, "Class not found: x"},
+        {vmLines + "1\n" + vmAfter, 0, true, ""},
+        {"1\n0refused after all\n", 0, false, "refused after all"},
+        {longLine + "\n1\n", 0, true, ""},
+        {"0" + longLine + "\n", 0, false, std::string(1022, 'x')},
+        {"OK\n", 0, false, "Custom authorization class check failed, the check gave no answer"},
+        {vmLines + vmAfter, 0, false, "Custom authorization class check failed, the check gave no answer"},
+        {"10\n", 0, false, "Custom authorization class check failed, the check gave no answer"},
+        {"0refused, then failed\n", 3, false, "refused, then failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.substr(0, 80));
+        AuthCheckVerdict verdict = JudgeAuthCheck(Ended(c.exitCode, c.output));
+        EXPECT_EQ(verdict.accepted, c.accepted);
+        EXPECT_EQ(verdict.message, c.message);
+    }
 }
 
 TEST(AuthClassCheck, ATimeOutAFailedRunOrNoAnswerRefuses) {

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -128,9 +129,16 @@ int CheckAuthClass(const std::string& name) {
 int main(int argc, char** argv) {
     Record();
     // As the Java VM does, before anything of the program's own.
-    if (const char* options = std::getenv("JAVA_TOOL_OPTIONS")) {
+    const char* options = std::getenv("JAVA_TOOL_OPTIONS");
+    if (options) {
         std::fprintf(stderr, "Picked up JAVA_TOOL_OPTIONS: %s\n", options);
         std::fflush(stderr);
+        // Options with which the VM prints on standard output.
+        if (std::strstr(options, "-XX:+PrintCommandLineFlags"))
+            std::printf("-XX:InitialHeapSize=16777216 -XX:+PrintCommandLineFlags -XX:+UseSerialGC\n");
+        if (std::strstr(options, "-verbose:class"))
+            std::printf("[0.010s][info][class,load] java.lang.Object source: shared objects file\n");
+        std::fflush(stdout);
     }
     if (argc < 4 || std::string(argv[1]) != "-classpath") {
         std::fprintf(stderr, "usage: java -classpath <path> <class> [arguments]\n");
@@ -138,7 +146,12 @@ int main(int argc, char** argv) {
     }
     std::string mainClass = argv[3];
     if (mainClass == "brivel.server.BrvServerMain") return Serve();
-    if (mainClass == "brivel.server.CheckValidAuthClass") return CheckAuthClass(argc > 4 ? argv[4] : "");
+    if (mainClass == "brivel.server.CheckValidAuthClass") {
+        int code = CheckAuthClass(argc > 4 ? argv[4] : "");
+        if (options && std::strstr(options, "-verbose:class"))
+            std::printf("[0.090s][info][class,load] java.lang.Shutdown source: shared objects file\n");
+        return code;
+    }
     if (mainClass == "brivel.test.Print") {
         std::printf("java stand-in ran");
         for (int i = 4; i < argc; ++i) std::printf(" %s", argv[i]);

@@ -1,7 +1,8 @@
 // The Java server (BrivelServer.jar's BrvServerMain) run by the real i386
 // java launcher with BrvServerLib: it serves a client connection, starts the
 // connection's own Java process, and answers the server host's control
-// request on its configured port.
+// request on its configured port. The custom authorization checker run on
+// the same VM with options that make the VM print on standard output.
 #include <windows.h>
 
 #include <arpa/inet.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "AuthClassCheck.h"
 #include "ControlConnection.h"
 #include "ScriptedControlServer.h"
 #include "TempFolder.h"
@@ -142,4 +144,70 @@ TEST_F(JavaServer, AForcedRequestEndsTheServerWithConnectionsOpen) {
     EXPECT_EQ(ExchangeControlRequest(port_, true, 10000).outcome, ControlOutcome::Quitting);
     EXPECT_EQ(ExitCode(), 0u);
     close(client_);
+}
+
+namespace {
+// Runs the real checker on the real VM with these options picked up, its
+// standard output and error each to a file, and judges the run as the
+// configuration dialog does.
+AuthCheckVerdict CheckOnTheVm(const std::string& folder, const char* toolOptions, const std::string& className,
+                              std::string* output) {
+    const std::string outputPath = folder + "/check.out", errorPath = folder + "/check.err";
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE out = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE err = CreateFileA(errorPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    std::string command = "\"" BRIVEL_JAVA32 "\" -classpath \"" BRIVEL_SERVER_JAR ":" BRIVEL18_JAR "\" " +
+                          AuthCheckArguments(className);
+    SetEnvironmentVariableA("JAVA_TOOL_OPTIONS", toolOptions);
+    PROCESS_INFORMATION process{};
+    bool started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                                  &process);
+    SetEnvironmentVariableA("JAVA_TOOL_OPTIONS", nullptr);
+    CloseHandle(out);
+    CloseHandle(err);
+    AuthCheckRun run;
+    if (started) {
+        run.ended = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0;
+        GetExitCodeProcess(process.hProcess, &run.exitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    run.outputReadable = ReadAuthCheckOutput(outputPath, run);
+    run.errorOutput = ReadFileBytes(errorPath);
+    *output = ReadFileBytes(outputPath);
+    return JudgeAuthCheck(run);
+}
+}  // namespace
+
+// The VM prints some of its own output on standard output, before the
+// checker's answer and after it: a refusal is read whatever it printed.
+using AuthCheckOnTheVm = brivel::testing::TempFolderTest;
+TEST_F(AuthCheckOnTheVm, TheVmsOwnLinesOnStandardOutputDoNotHideARefusal) {
+    const struct {
+        const char* options;
+        const char* vmLineStart;  // how the VM's first line of its own begins
+    } cases[] = {
+        {"-XX:+PrintCommandLineFlags", "-XX:"},
+        {"-verbose:class", "["},
+        {"-XX:+PrintCommandLineFlags -verbose:class", "-XX:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        std::string output;
+        AuthCheckVerdict verdict = CheckOnTheVm(folder_.string(), c.options, "java.lang.String", &output);
+        ASSERT_EQ(output.rfind(c.vmLineStart, 0), 0u) << output.substr(0, 200);  // the VM spoke first
+        EXPECT_FALSE(verdict.accepted);
+        EXPECT_EQ(verdict.message, "Class does not implement brivel.TavoAuth");
+        verdict = CheckOnTheVm(folder_.string(), c.options, "no.such.Auth", &output);
+        EXPECT_FALSE(verdict.accepted);
+        EXPECT_EQ(verdict.message, "Class not found: no.such.Auth");
+    }
 }
