@@ -166,19 +166,17 @@ JNIEXPORT void JNICALL Java_brivel_server_BrvServer_onDisconnect(JNIEnv*, jobjec
 // sink (which holds the object's Java object and the interface's name): it
 // goes with the registration, whether or not the unadvise succeeded (the
 // connection point keeps a reference of its own while it still has one).
+// The listener's own TavoRelease lets go of it: it takes the sink under the
+// listener's monitor, so that of two removals at once (or a removal and the
+// runtime's release) only one finds it.
 static void ReleaseListenerSink(JNIEnv* env, jobject listener) {
     if (!listener) return;
     jthrowable pending = env->ExceptionOccurred();
     if (pending) env->ExceptionClear();
     jclass listenerClass = env->GetObjectClass(listener);
-    jfieldID sinkField = env->GetFieldID(listenerClass, "__TavoEventSink", "I");
-    if (sinkField) {
-        IUnknown* sink = reinterpret_cast<IUnknown*>(static_cast<intptr_t>(env->GetIntField(listener, sinkField)));
-        env->SetIntField(listener, sinkField, 0);
-        if (sink) sink->Release();
-    } else {
-        env->ExceptionClear();
-    }
+    jmethodID release = env->GetMethodID(listenerClass, "TavoRelease", "()V");
+    if (release) env->CallVoidMethod(listener, release);
+    env->ExceptionClear();
     env->DeleteLocalRef(listenerClass);
     if (pending) {
         env->Throw(pending);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <set>
 #include <sstream>
@@ -347,9 +348,9 @@ TEST_F(ServerNatives, AConstructorThatThrowsLeavesItsExceptionAndStartsNothing) 
     EXPECT_NE(env->FindClass("java/lang/String"), nullptr);
 }
 
-// A sink that counts the references it is given back.
+// A sink that counts the references it is given back, from any thread.
 struct CountedSink : IUnknown {
-    int releases = 0;
+    std::atomic<int> releases{0};
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override {
         *ppv = nullptr;
         return E_NOINTERFACE;
@@ -397,6 +398,65 @@ TEST_F(ServerNatives, RemoteListenersAreAddedThroughRemoteEventAddAndRemovedThro
     EXPECT_TRUE(env->IsSameObject(given, listener));
     EXPECT_EQ(sink.releases, 1) << "the listener's reference of its sink";
     EXPECT_EQ(env->GetIntField(listener, sinkField), 0);
+}
+
+// Two removals of one listener at once (or a removal while the runtime
+// releases the listener) give its sink's one reference back once: the sink
+// is taken under the listener's monitor, as the runtime takes it.
+TEST_F(ServerNatives, TwoRemovalsOfOneListenerAtOnceReleaseItsSinkOnce) {
+    JNIEnv* env = StartServerVm();
+    ASSERT_NE(env, nullptr);
+    JavaVM* vm = nullptr;
+    env->GetJavaVM(&vm);
+    jclass transact = static_cast<jclass>(env->NewGlobalRef(env->FindClass("brivel/server/TransactEnv")));
+    jmethodID doRegistration = env->GetStaticMethodID(
+        transact, "doRegistration", "(Ljava/lang/Object;Ljava/lang/String;Lbrivel/TavoEventListener;IZ)[Ljava/lang/Object;");
+    jclass advisedClass = env->FindClass("servertest/AdvisedObject");
+    jobject advised = env->NewGlobalRef(env->NewObject(advisedClass, env->GetMethodID(advisedClass, "<init>", "()V")));
+    jclass listenerClass = env->FindClass("brivel/TavoEventListener");
+    jfieldID sinkField = env->GetFieldID(listenerClass, "__TavoEventSink", "I");
+    const int kListeners = 20000;
+    std::vector<CountedSink> sinks(kListeners);
+    std::vector<jobject> listeners(kListeners);
+    for (int i = 0; i < kListeners; ++i) {
+        jobject listener = env->NewObject(listenerClass, env->GetMethodID(listenerClass, "<init>", "()V"));
+        env->SetIntField(listener, sinkField,
+                         static_cast<jint>(reinterpret_cast<intptr_t>(static_cast<IUnknown*>(&sinks[i]))));
+        listeners[i] = env->NewGlobalRef(listener);
+        env->DeleteLocalRef(listener);
+    }
+    // Both threads remove listener i once both have arrived at it.
+    std::atomic<int> arrived[2] = {{0}, {0}};
+    std::atomic<int> exceptions{0};
+    auto remover = [&](int me) {
+        JNIEnv* own = nullptr;
+        if (vm->AttachCurrentThread(reinterpret_cast<void**>(&own), nullptr) != JNI_OK) return;
+        for (int i = 0; i < kListeners; ++i) {
+            arrived[me].store(i + 1);
+            while (arrived[1 - me].load() < i + 1) {
+            }
+            own->CallStaticObjectMethod(transact, doRegistration, advised, nullptr, listeners[i], 1, JNI_FALSE);
+            if (own->ExceptionCheck()) {
+                own->ExceptionClear();
+                ++exceptions;
+            }
+        }
+        vm->DetachCurrentThread();
+    };
+    std::thread first(remover, 0), second(remover, 1);
+    first.join();
+    second.join();
+    int once = 0, twice = 0;
+    for (const CountedSink& sink : sinks) {
+        once += sink.releases == 1;
+        twice += sink.releases > 1;
+    }
+    EXPECT_EQ(exceptions, 0);
+    EXPECT_EQ(twice, 0);
+    EXPECT_EQ(once, kListeners);
+    for (jobject listener : listeners) env->DeleteGlobalRef(listener);
+    env->DeleteGlobalRef(advised);
+    env->DeleteGlobalRef(transact);
 }
 
 TEST_F(ServerNatives, RegistrationOnAnObjectWithoutTheMethodsAnswersNullAndLeavesNoException) {
