@@ -7,11 +7,12 @@
 
 namespace brivel::serverhost {
 
-bool SendControlRequest(CHostMessages& messages, bool showMessages, bool force, DWORD& count, bool& unreachable,
-                        unsigned timeoutMs) {
+int ConfiguredServerPort() { return BrvServerGetConfigItemInt("defaultPort", kDefaultServerPort); }
+
+bool SendControlRequest(CHostMessages& messages, bool showMessages, bool force, int port, DWORD& count,
+                        bool& unreachable, unsigned timeoutMs) {
     count = 0;
     unreachable = false;
-    int port = BrvServerGetConfigItemInt("defaultPort", kDefaultServerPort);
     ControlExchange exchange = ExchangeControlRequest(port, force, timeoutMs);
     switch (exchange.outcome) {
     case ControlOutcome::NoSocket:
@@ -34,13 +35,14 @@ bool SendControlRequest(CHostMessages& messages, bool showMessages, bool force, 
     return false;
 }
 
-bool StopServerWithConfirmation(CHostMessages& messages, bool showMessages, bool& unreachable, unsigned timeoutMs) {
+bool StopServerWithConfirmation(CHostMessages& messages, bool showMessages, int port, bool& unreachable,
+                                unsigned timeoutMs) {
     DWORD count = 0;
-    if (SendControlRequest(messages, showMessages, false, count, unreachable, timeoutMs)) return true;
+    if (SendControlRequest(messages, showMessages, false, port, count, unreachable, timeoutMs)) return true;
     if (count == 0) return false;
     std::string question = FormatString(kOpenConnectionsQuestion, static_cast<int>(count));
     if (!messages.AskYesNo(question, kOpenConnectionsCaption)) return false;
-    return SendControlRequest(messages, showMessages, true, count, unreachable, timeoutMs);
+    return SendControlRequest(messages, showMessages, true, port, count, unreachable, timeoutMs);
 }
 
 }  // namespace brivel::serverhost

@@ -103,7 +103,7 @@ private:
         bool started = StartDetachedThread([this, server] {
             DWORD count = 0;
             bool unreachable = false;
-            SendControlRequest(messages_, false, true, count, unreachable);
+            SendControlRequest(messages_, false, true, ConfiguredServerPort(), count, unreachable);
             RunStopWatchdog(server, [this] { ReportStopPending(); });
             if (server) CloseHandle(server);
         });

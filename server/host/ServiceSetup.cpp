@@ -68,14 +68,15 @@ void InstallService(CHostMessages& messages, const std::string& programPath) {
     messages.Show(QueryServiceState().running ? kInstalled : kStartupProblem);
 }
 
-void UninstallService(CHostMessages& messages) {
+void UninstallService(CHostMessages& messages, int serverPort) {
     ServiceHandle manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
     if (!manager) return ShowFailure(messages, kNoServiceManager);
     ServiceHandle service(OpenServiceA(manager.get(), kServiceName, DELETE));
     if (!service) return ShowFailure(messages, kNoServiceForDeletion);
     bool unreachable = false;
-    if (StopServerWithConfirmation(messages, false, unreachable)) Sleep(1000);
+    if (StopServerWithConfirmation(messages, false, serverPort, unreachable)) Sleep(1000);
     else if (!unreachable) return;  // the user keeps the server for its clients
+    else if (QueryServiceState().running) messages.Show(kCannotCommunicate);  // it runs on, out of reach
     if (!DeleteService(service.get())) return ShowFailure(messages, kDeleteFailed);
     messages.Show(kUninstalled);
 }
@@ -92,9 +93,9 @@ void StartInstalledService(CHostMessages& messages) {
     if (!QueryServiceState().running) messages.Show(kStartupProblem);
 }
 
-void StopRunningService(CHostMessages& messages) {
+void StopRunningService(CHostMessages& messages, int serverPort) {
     bool unreachable = false;
-    if (!StopServerWithConfirmation(messages, true, unreachable)) return;
+    if (!StopServerWithConfirmation(messages, true, serverPort, unreachable)) return;
     Sleep(200);
     messages.Show(kStopping);
 }

@@ -19,14 +19,16 @@ ServiceState QueryServiceState();
 // Registers the service to run `programPath` with the service switch,
 // started automatically, and starts it.
 void InstallService(CHostMessages& messages, const std::string& programPath);
-// Asks a running server to quit first (the user may decline while clients
-// are connected, which leaves everything as it is), then deletes the
-// service.
-void UninstallService(CHostMessages& messages);
+// Asks a running server to quit first, on the port it was started with
+// (the user may decline while clients are connected, which leaves
+// everything as it is), then deletes the service. A running service whose
+// server cannot be reached is said so before it is deleted.
+void UninstallService(CHostMessages& messages, int serverPort);
 void StartInstalledService(CHostMessages& messages);
-// Asks the service's server to quit, after the user's confirmation while
-// clients are connected; the service stops with its server.
-void StopRunningService(CHostMessages& messages);
+// Asks the service's server to quit on the port it was started with, after
+// the user's confirmation while clients are connected; the service stops
+// with its server.
+void StopRunningService(CHostMessages& messages, int serverPort);
 
 // The system's text for the last error, "Unknown Error" when it has none.
 std::string LastErrorText();

@@ -62,19 +62,21 @@ std::vector<std::string> AddressesOf(const hostent* host) {
 CSetupDialog::CSetupDialog() : Dialog(IDD_BRVSERVICE_DIALOG) {
     OnClicked(IDC_INSTALL, [this] {
         if (server_) return;  // the service's server could not run beside this one
+        serverPort_ = ConfiguredServerPort();
         InstallService(messages_, brivel::ModuleFileName(nullptr));
         RefreshServiceRunning();
     });
     OnClicked(IDC_UNINSTALL, [this] {
-        UninstallService(messages_);
+        UninstallService(messages_, serverPort_);
         RefreshServiceRunning();
     });
     OnClicked(IDC_START_SERVICE, [this] {
+        serverPort_ = ConfiguredServerPort();
         StartInstalledService(messages_);
         RefreshServiceRunning();
     });
     OnClicked(IDC_STOP_SERVICE, [this] {
-        StopRunningService(messages_);
+        StopRunningService(messages_, serverPort_);
         RefreshServiceRunning();
     });
     OnClicked(IDC_RUN_ONCE, [this] { RunOnce(); });
@@ -176,9 +178,11 @@ void CSetupDialog::ShowAddress() {
 
 // While a server run from here lives, no other one is started: it would
 // find the port taken, and its start would cut the running server's log
-// short.
+// short. While none runs, the next one will listen on the configured port;
+// a port changed while one runs takes effect with its restart only.
 bool CSetupDialog::RefreshServiceRunning() {
     ServiceState state = QueryServiceState();
+    if (!(state.running || server_) || serverPort_ == 0) serverPort_ = ConfiguredServerPort();
     EnableItem(IDC_INSTALL, !state.installed && !server_);
     EnableItem(IDC_RUN_ONCE, !state.installed && !server_);
     EnableItem(IDC_UNINSTALL, state.installed);
@@ -190,6 +194,7 @@ bool CSetupDialog::RefreshServiceRunning() {
 
 void CSetupDialog::RunOnce() {
     if (server_) return;
+    serverPort_ = ConfiguredServerPort();
     CJavaServerLauncher launcher = ServerLauncher();
     launcher.RotateLog();
     std::string log = launcher.LogPath();
@@ -234,7 +239,7 @@ void CSetupDialog::ShowRunningDialog() {
 bool CSetupDialog::StopServer(HWND owner) {
     CMessageBoxes messages(owner);
     bool unreachable = false;
-    if (!StopServerWithConfirmation(messages, true, unreachable)) return false;
+    if (!StopServerWithConfirmation(messages, true, serverPort_, unreachable)) return false;
     stoppedByUser_ = true;
     return true;
 }

@@ -41,6 +41,10 @@ private:
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;
     bool restartReminder_ = false;
+    // The port the running server (the service's or the one run from here)
+    // was started with, as far as this program knows: the configured port
+    // when it started or was first seen running.
+    int serverPort_ = 0;
 
     // The server run from this dialog.
     HANDLE server_ = nullptr;

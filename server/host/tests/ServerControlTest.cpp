@@ -1,6 +1,5 @@
-// The control request as the setup dialog and the service send it, with
-// the port of the configuration's item list, against a listener that plays
-// the server's side, under Wine.
+// The control request as the setup dialog and the service send it, against
+// a listener that plays the server's side, under Wine.
 #include "ServerControl.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +24,12 @@ const std::string kQuitting = "\x07\x00Q\x00\x00\x00\x00"s;
 
 class ServerControl : public ::testing::Test {
 protected:
-    // The item list is this process's own: the file is not involved.
-    void UsePort(int port) { BrvServerSetConfigItemInt("defaultPort", port, nullptr); }
+    void UsePort(int port) { port_ = port; }
     void TearDown() override { BrvServerDeleteConfigItem("defaultPort"); }
 
     brivel::serverhost::testing::SocketsForTests sockets_;
     RecordingMessages messages_;
+    int port_ = 0;
     DWORD count_ = 99;
     bool unreachable_ = true;
 };
@@ -39,7 +38,7 @@ protected:
 TEST_F(ServerControl, ARunningServersCountComesBackAndNothingIsShown) {
     ScriptedControlServer server(kRunningWithThree);
     UsePort(server.Port());
-    EXPECT_FALSE(SendControlRequest(messages_, true, false, count_, unreachable_));
+    EXPECT_FALSE(SendControlRequest(messages_, true, false, port_, count_, unreachable_));
     EXPECT_EQ(count_, 3u);
     EXPECT_FALSE(unreachable_);
     EXPECT_EQ(server.Request(), "\x04\x00Q1"s);
@@ -48,10 +47,10 @@ TEST_F(ServerControl, ARunningServersCountComesBackAndNothingIsShown) {
 
 TEST_F(ServerControl, NobodyListeningIsUnreachableAndSaidSoOnlyWhenAsked) {
     UsePort(UnusedPort());
-    EXPECT_FALSE(SendControlRequest(messages_, false, false, count_, unreachable_));
+    EXPECT_FALSE(SendControlRequest(messages_, false, false, port_, count_, unreachable_));
     EXPECT_TRUE(unreachable_);
     EXPECT_TRUE(messages_.messages.empty());
-    EXPECT_FALSE(SendControlRequest(messages_, true, false, count_, unreachable_));
+    EXPECT_FALSE(SendControlRequest(messages_, true, false, port_, count_, unreachable_));
     EXPECT_EQ(messages_.Texts(), "Unable to communicate to the server");
 }
 
@@ -59,7 +58,7 @@ TEST_F(ServerControl, AServerThatNeverAnswersIsNotTakenForQuitting) {
     ScriptedControlServer hung(""s, ScriptedControlServer::Ending::Hold);
     UsePort(hung.Port());
     auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(SendControlRequest(messages_, true, true, count_, unreachable_, 500));
+    EXPECT_FALSE(SendControlRequest(messages_, true, true, port_, count_, unreachable_, 500));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_TRUE(unreachable_);
     EXPECT_EQ(messages_.Texts(), "Unable to communicate to the server");
@@ -70,7 +69,7 @@ TEST_F(ServerControl, OpenConnectionsAreConfirmedBeforeTheServerIsForcedToQuit) 
     UsePort(declined.Port());
     bool unreachable = true;
     messages_.answer = false;
-    EXPECT_FALSE(StopServerWithConfirmation(messages_, true, unreachable));
+    EXPECT_FALSE(StopServerWithConfirmation(messages_, true, port_, unreachable));
     ASSERT_EQ(messages_.messages.size(), 1u);
     EXPECT_EQ(messages_.messages[0].text,
               "There are 3 open connections.  If you shut down the server, these will be lost.  Do you want to shut "
@@ -81,7 +80,7 @@ TEST_F(ServerControl, OpenConnectionsAreConfirmedBeforeTheServerIsForcedToQuit) 
     ScriptedControlServer confirmed(std::vector<std::string>{kRunningWithThree, kQuitting});
     UsePort(confirmed.Port());
     messages_.answer = true;
-    EXPECT_TRUE(StopServerWithConfirmation(messages_, true, unreachable));
+    EXPECT_TRUE(StopServerWithConfirmation(messages_, true, port_, unreachable));
     EXPECT_EQ(confirmed.Requests(2), (std::vector<std::string>{"\x04\x00Q1"s, "\x04\x00Q2"s}));
 }
 
@@ -89,10 +88,19 @@ TEST_F(ServerControl, AnIdleServerQuitsWithoutAQuestionAndACountOfZeroKeepsIt) {
     ScriptedControlServer idle(kQuitting);
     UsePort(idle.Port());
     bool unreachable = true;
-    EXPECT_TRUE(StopServerWithConfirmation(messages_, true, unreachable));
+    EXPECT_TRUE(StopServerWithConfirmation(messages_, true, port_, unreachable));
     ScriptedControlServer zero("\x07\x00O\x00\x00\x00\x00"s);
     UsePort(zero.Port());
-    EXPECT_FALSE(StopServerWithConfirmation(messages_, true, unreachable));
+    EXPECT_FALSE(StopServerWithConfirmation(messages_, true, port_, unreachable));
     EXPECT_FALSE(unreachable);
     EXPECT_TRUE(messages_.messages.empty());
+}
+
+// A server started now listens on the configured port (the item list is
+// this process's own: the file is not involved).
+TEST_F(ServerControl, TheConfiguredPortIsDefaultPortOr24044) {
+    BrvServerDeleteConfigItem("defaultPort");
+    EXPECT_EQ(ConfiguredServerPort(), 24044);
+    BrvServerSetConfigItemInt("defaultPort", 25000, nullptr);
+    EXPECT_EQ(ConfiguredServerPort(), 25000);
 }

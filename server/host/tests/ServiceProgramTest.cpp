@@ -269,3 +269,49 @@ TEST_F(ServiceProgram, AServerThatCannotStartStopsTheServiceWithoutWaitingOnAMes
     EXPECT_TRUE(WaitForState(SERVICE_STOPPED, 20000)) << Status().dwCurrentState;
     EXPECT_FALSE(server_.Exists("BrvServer.log"));
 }
+
+// The port changed through the configuration dialog while the service runs:
+// the running server keeps the port it was started with, and "Stop the
+// service" asks it there. A server that the request cannot reach is said so
+// before Un-install removes its service.
+TEST_F(ServiceProgram, AfterAPortChangeStopReachesTheRunningServerAndUninstallSaysWhenItCannot) {
+    ASSERT_TRUE(RegisterAndStartService());
+    ASSERT_TRUE(ServerListens()) << Log();
+    HWND setup = StartSetup();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(ButtonsBecome(setup, "install 0, run once 0, uninstall 1, stop 1, start 0")) << Buttons(setup);
+    const int newPort = UnusedPort();
+    Click(setup, IDC_CONFIGURE);
+    HWND config = program_.WaitForDialog("Brivel Server Configuration");
+    ASSERT_NE(config, nullptr);
+    Click(config, IDC_CHANGE_PORT);
+    HWND port = program_.WaitForDialog("Port Selection");
+    ASSERT_NE(port, nullptr);
+    SetText(port, IDC_PORT_NUMBER, std::to_string(newPort));
+    Click(port, IDOK);
+    ASSERT_TRUE(program_.WaitUntilGone("Port Selection"));
+    Click(config, IDOK);
+    EXPECT_NE(program_.Answer("Restart Required", IDOK).find("NOTE:"), std::string::npos);
+    ASSERT_TRUE(program_.WaitUntilGone("Brivel Server Configuration"));
+    EXPECT_NE(server_.Read("BrivelServer.config").find("defaultPort: " + std::to_string(newPort)), std::string::npos);
+
+    Click(setup, IDC_STOP_SERVICE);
+    EXPECT_EQ(program_.Answer(kProgramCaption, IDOK, 30000), "Stopping Service");
+    EXPECT_TRUE(WaitForState(SERVICE_STOPPED));
+    EXPECT_NE(Log("BrvServer.log").find("request Q1\nquitting"), std::string::npos) << Log();
+    ASSERT_TRUE(ButtonsBecome(setup, "install 0, run once 0, uninstall 1, stop 0, start 1")) << Buttons(setup);
+
+    // Started again, the server listens on the new port; now it answers no
+    // request at all.
+    Click(setup, IDC_START_SERVICE);
+    EXPECT_EQ(program_.Answer(kProgramCaption, IDOK), "Service started");
+    ASSERT_TRUE(WaitUntil([&] {
+        return Log().find("listening on port " + std::to_string(newPort)) != std::string::npos;
+    })) << Log();
+    server_.Write("standin-hang", "");
+    Click(setup, IDC_UNINSTALL);
+    EXPECT_EQ(program_.Answer(kProgramCaption, IDOK, 30000), "Unable to communicate to the server");
+    EXPECT_EQ(program_.Answer(kProgramCaption, IDOK, 30000), "Service has been uninstalled");
+    Click(setup, IDCANCEL);
+    EXPECT_EQ(program_.WaitForExit(), 0u);
+}
