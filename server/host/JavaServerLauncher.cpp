@@ -11,11 +11,21 @@
 namespace brivel::serverhost {
 namespace {
 
-// A new log file whose handle the child inherits.
+// A new log file whose handle the child inherits. Others may read it, but
+// no other writer may open it while the child lives: a second server's
+// start then fails instead of cutting the running one's log short (and the
+// log cannot be set aside under it).
 HANDLE CreateInheritableLog(const char* path) {
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    return CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, CREATE_ALWAYS,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+// The message of a log that cannot be created: a log in use is a running
+// server's.
+std::string CannotWriteLog(const std::string& title, const char* path) {
+    if (GetLastError() == ERROR_SHARING_VIOLATION) return title + kServerAlreadyRunning + path;
+    return title + kCannotWriteLog + path;
 }
 
 std::string EnvironmentValue(const char* name) {
@@ -50,14 +60,14 @@ bool CJavaServerLauncher::Launch(CHostMessages& messages, const std::string& cla
     if (logPath) {
         log = CreateInheritableLog(logPath);
         if (log == INVALID_HANDLE_VALUE) {
-            messages.Show(title + kCannotWriteLog + logPath);
+            messages.Show(CannotWriteLog(title, logPath));
             return false;
         }
         if (errorPath) {
             errors = CreateInheritableLog(errorPath);
             if (errors == INVALID_HANDLE_VALUE) {
+                messages.Show(CannotWriteLog(title, errorPath));
                 CloseHandle(log);
-                messages.Show(title + kCannotWriteLog + errorPath);
                 return false;
             }
         }
@@ -82,9 +92,10 @@ bool CJavaServerLauncher::Launch(CHostMessages& messages, const std::string& cla
     return true;
 }
 
+// One step: a log that cannot be moved (a running server's) leaves the
+// backup as it was.
 void CJavaServerLauncher::RotateLog() const {
-    DeleteFileA(BackupLogPath().c_str());
-    MoveFileA(LogPath().c_str(), BackupLogPath().c_str());
+    MoveFileExA(LogPath().c_str(), BackupLogPath().c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
 CJavaServerLauncher ServerLauncher() { return CJavaServerLauncher(BrvServerGetConfigDir()); }

@@ -20,10 +20,12 @@ public:
 
     // Runs `classAndArguments` with standard output and error in `logPath`
     // (created anew; null: not redirected), or standard error apart in
-    // `errorPath` when one is given. On success the caller owns the process
-    // handle. Each failure is shown, after `title`, and starts nothing:
-    // java.exe not found, the archive missing (no log is created then), a
-    // log not writable, the process not started.
+    // `errorPath` when one is given. Others may read the log while the child
+    // runs, no other writer may open it. On success the caller owns the
+    // process handle. Each failure is shown, after `title`, and starts
+    // nothing: java.exe not found, the archive missing (no log is created
+    // then), a log not writable, a log in use (a server already runs),
+    // the process not started.
     bool Launch(CHostMessages& messages, const std::string& classAndArguments, const char* logPath,
                 const std::string& title, HANDLE& process, const char* errorPath = nullptr) const;
 
@@ -33,7 +35,7 @@ public:
     std::string BackupLogPath() const { return folder_ + "\\BrvServer_Log.bak"; }
 
     // The last run's log becomes the backup (replacing the one before);
-    // failures are ignored.
+    // failures are ignored, and leave the backup as it was.
     void RotateLog() const;
 
 private:

@@ -21,6 +21,7 @@ constexpr const char kOpenConnectionsCaption[] = "Open Connections";
 constexpr const char kJavaNotFound[] = ": \"java.exe\" not found ";
 constexpr const char kJarNotFound[] = ": JAR file not found";
 constexpr const char kCannotWriteLog[] = ": Cannot write file ";
+constexpr const char kServerAlreadyRunning[] = ": A server is already running, writing its log to ";
 constexpr const char kCannotRunJava[] = ": Unable to run Java";
 constexpr const char kServerRunTitle[] = "Running Brivel Server";
 constexpr const char kServerMainClass[] = "brivel.server.BrvServerMain";

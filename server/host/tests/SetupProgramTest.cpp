@@ -186,3 +186,39 @@ TEST_F(SetupProgram, TheRunningDialogPutAsideComesBackWithTheProgramAndClosingIt
     Click(setup, IDCANCEL);
     EXPECT_EQ(program_.WaitForExit(), 0u);
 }
+
+// A server left running by a setup program that has ended since: "Run the
+// server once" in another setup program neither cuts its log short nor
+// sets it aside; the program says that a server is already running.
+TEST_F(SetupProgram, ASecondProgramLeavesTheLogOfARunningServerWhole) {
+    server_.Write("BrvServer.log", "an earlier run's log\n");  // set aside by the first run
+    server_.Write("standin-open-connections", "1");  // a client keeps it running when asked
+    HWND setup = StartSetup();
+    ASSERT_NE(setup, nullptr);
+    HWND running = RunOnce(setup);
+    ASSERT_NE(running, nullptr);
+    PostMessageA(running, WM_COMMAND, IDCANCEL, 0);
+    program_.Answer(kProgramCaption, IDYES);
+    ASSERT_TRUE(program_.WaitUntilGone(kRunningCaption));
+    Click(setup, IDCANCEL);
+    EXPECT_EQ(program_.WaitForExit(), 0u);
+    ASSERT_TRUE(ServerStillServes());
+    const std::string log = Log(), backup = server_.Read("BrvServer_Log.bak");
+    EXPECT_EQ(backup, "an earlier run's log\n");
+
+    HostProgram second{server_};
+    ASSERT_TRUE(second.Start());
+    setup = second.WaitForDialog(kSetupCaption);
+    ASSERT_NE(setup, nullptr);
+    Click(setup, IDC_RUN_ONCE);
+    EXPECT_EQ(second.Answer(kProgramCaption, IDOK),
+              "Running Brivel Server: A server is already running, writing its log to " +
+                  server_.Path("BrvServer.log"));
+    EXPECT_FALSE(second.Shows(kRunningCaption));
+    EXPECT_EQ(Log().substr(0, log.size()), log) << "the running server's log stays whole";
+    EXPECT_EQ(server_.Read("BrvServer_Log.bak"), backup);
+    EXPECT_TRUE(ServerStillServes());
+    EXPECT_EQ(ExchangeControlRequest(port_, true, 10000).outcome, ControlOutcome::Quitting);
+    Click(setup, IDCANCEL);
+    EXPECT_EQ(second.WaitForExit(), 0u);
+}
