@@ -20,4 +20,18 @@ inline std::string ModuleFileName(HMODULE module) {
     }
 }
 
+// The same in UTF-16, for a path outside the code page; without its end.
+inline std::vector<WCHAR> ModuleFileNameW(HMODULE module) {
+    std::vector<WCHAR> buffer(MAX_PATH);
+    for (;;) {
+        DWORD n = GetModuleFileNameW(module, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return std::vector<WCHAR>();
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);  // cut short: ask again with more room
+    }
+}
+
 }  // namespace brivel

@@ -32,6 +32,8 @@ BOOL WINAPI SetEnvironmentVariableA(LPCSTR name, LPCSTR value);
 
 /* Modules. A module handle is the address at which the module is loaded. */
 DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
+/* The same name in UTF-16 (file names are UTF-8 here). */
+DWORD WINAPI GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
 
 /* Files. */
 #define MOVEFILE_REPLACE_EXISTING 0x00000001

@@ -30,6 +30,21 @@ TEST(ModuleFileName, OfTheProgramNamesThisTestExecutable) {
     EXPECT_NE(std::string(path).find("platform_conformance_tests"), std::string::npos) << path;
 }
 
+// The UTF-16 name is the same name (this program's path is ASCII here).
+TEST(ModuleFileName, InUtf16IsTheSameName) {
+    char narrow[MAX_PATH];
+    WCHAR wide[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, narrow, sizeof narrow);
+    ASSERT_GT(n, 0u);
+    ASSERT_EQ(GetModuleFileNameW(nullptr, wide, MAX_PATH), n);
+    EXPECT_EQ(wide[n], 0);
+    std::string back;
+    for (DWORD i = 0; i < n; ++i) back += static_cast<char>(wide[i] < 0x80 ? wide[i] : '?');
+    EXPECT_EQ(back, std::string(narrow, n));
+    WCHAR small[8];
+    EXPECT_EQ(GetModuleFileNameW(nullptr, small, 8), 8u);
+}
+
 // Whether the cut name is terminated differs between versions of the
 // platform; callers may rely only on the result telling them to ask again.
 TEST(ModuleFileName, TooSmallBufferReportsItsOwnSize) {

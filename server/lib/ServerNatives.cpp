@@ -141,7 +141,8 @@ JNIEXPORT jint JNICALL Java_brivel_server_BrvServer_getConnid(JNIEnv* env, jobje
     // meanwhile (the class path's lookup runs Java code).
     const char* configured = BrvServerGetConfigItem("ExtraClasspath");
     const std::string extra = AnsiToUtf8(configured ? configured : "");
-    const std::string launcher = AnsiToUtf8(brivel::ModuleFileName(nullptr));
+    const std::vector<WCHAR> launcherPath = brivel::ModuleFileNameW(nullptr);
+    const std::string launcher = Utf8Of(launcherPath.data(), static_cast<int>(launcherPath.size()));
     std::string commandLine = brivel::server::ConnectionCommandLine(launcher, JavaClassPath(env), extra, id, n);
     SetEnvironmentVariableA(kThreadModeVariable, nullptr);
     if (StartHiddenProcess(commandLine)) return id;

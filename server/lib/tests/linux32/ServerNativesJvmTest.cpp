@@ -200,6 +200,7 @@ TEST_F(ServerNatives, WithoutExtraEntriesTheProcessGetsTheServersClassPathAlone)
     auto records = WaitForConnectionRecords(1);
     ASSERT_EQ(records.size(), 1u);
     ASSERT_EQ(records[0].size(), 7u);
+    EXPECT_EQ(records[0][0], ThisProgram());
     EXPECT_EQ(records[0][2], ClassPathOption(classPath_));
     EXPECT_EQ(records[0][4], "1");
 }
@@ -226,6 +227,28 @@ TEST_F(ServerNatives, AClassPathOutsideTheCodePageReachesTheConnectionProcessWho
     ASSERT_EQ(records.size(), 1u);
     ASSERT_EQ(records[0].size(), 7u) << ReadFileBytes(record_);
     EXPECT_EQ(records[0][2], "/cp/\xCE\xA9.jar;/extra/\xC3\xA9t\xC3\xA9.jar");
+}
+
+// The launcher (here this test program) lies in a folder whose name is
+// outside the code page: each connection's process is still the launcher
+// itself. The program is run again from such a folder, for the case that
+// checks the launcher's path.
+TEST_F(ServerNatives, ALauncherInAFolderOutsideTheCodePageStartsTheConnectionsProcess) {
+    if (getenv("BRIVEL_RERUN_OUTSIDE_CODE_PAGE")) GTEST_SKIP() << "already the program run again";
+    const std::string folder = Path("\xCE\xA9-\xC3\xA9");  // "Ω-é" in UTF-8
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const std::string copy = folder + "/server_natives_jvm_tests";
+    ASSERT_EQ(link(ThisProgram().c_str(), copy.c_str()), 0) << errno;
+    setenv("BRIVEL_RERUN_OUTSIDE_CODE_PAGE", "1", 1);
+    const std::string report = Path("rerun.xml");
+    std::string command = "'" + copy +
+                          "' --gtest_filter=ServerNatives.WithoutExtraEntriesTheProcessGetsTheServersClassPathAlone"
+                          " --gtest_output=xml:'" + report + "'";
+    int status = std::system(command.c_str());
+    unsetenv("BRIVEL_RERUN_OUTSIDE_CODE_PAGE");
+    EXPECT_EQ(status, 0) << "the case run from " << copy << " failed";
+    const std::string xml = ReadFileBytes(report);
+    EXPECT_NE(xml.find("tests=\"1\" failures=\"0\""), std::string::npos) << xml;
 }
 
 // The configuration read again while a connection's process is being
