@@ -4,7 +4,6 @@
 
 #include <shellapi.h>
 
-#include <memory>
 #include <vector>
 
 #include "AboutDialog.h"
@@ -14,6 +13,7 @@
 #include "JavaServerLauncher.h"
 #include "ModuleFileName.h"
 #include "ServerControl.h"
+#include "ServerEndWatch.h"
 #include "ServiceSetup.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -29,21 +29,6 @@ constexpr UINT kServerEndedMessage = WM_APP + 0x65;
 HINSTANCE ResourceInstance() {
     brivel::winui::WinApp* app = brivel::winui::WinApp::Current();
     return app && app->Instance() ? app->Instance() : GetModuleHandleA(nullptr);
-}
-
-struct MonitorJob {
-    HANDLE server;
-    HWND setup;
-    int run;
-};
-
-// Waits for the server of one run to end and tells the setup dialog.
-DWORD WINAPI MonitorServer(LPVOID parameter) {
-    std::unique_ptr<MonitorJob> job(static_cast<MonitorJob*>(parameter));
-    WaitForSingleObject(job->server, INFINITE);
-    CloseHandle(job->server);
-    PostMessageA(job->setup, kServerEndedMessage, static_cast<WPARAM>(job->run), 0);
-    return 0;
 }
 
 std::vector<std::string> AddressesOf(const hostent* host) {
@@ -205,17 +190,7 @@ void CSetupDialog::RunOnce() {
     logPath_ = log;
     stoppedByUser_ = false;
     ++run_;
-    HANDLE watched = nullptr;
-    if (DuplicateHandle(GetCurrentProcess(), process, GetCurrentProcess(), &watched, SYNCHRONIZE, FALSE, 0)) {
-        auto* job = new MonitorJob{watched, Handle(), run_};
-        HANDLE thread = CreateThread(nullptr, 0, MonitorServer, job, 0, nullptr);
-        if (thread) {
-            CloseHandle(thread);
-        } else {
-            delete job;
-            CloseHandle(watched);
-        }
-    }
+    WatchServerEnd(process, Handle(), kServerEndedMessage, run_);
     ShowRunningDialog();
 }
 
