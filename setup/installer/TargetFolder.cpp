@@ -3,6 +3,8 @@
 #include "InstallerDialogs.h"
 #include "InstallerTexts.h"
 
+#include <vector>
+
 namespace brivel::setup {
 namespace {
 
@@ -31,10 +33,28 @@ std::string FullPathOf(const std::string& path) {
     return path;
 }
 
-// The drive and folder part of the path, without its trailing backslash.
-std::string ParentOf(const std::string& path) {
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The length of the path's root, which no folder of the path lies above:
+// "C:\" (3), "C:" of a drive-relative path (2), "\\server\share\" of a
+// share and "\\?\C:\" or "\\.\device\" of the device forms (up to the
+// separator after their second part), "\" (1); 0 for a relative path.
+size_t RootLength(const std::string& path) {
+    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+        size_t server = path.find_first_of("\\/", 2);
+        if (server == std::string::npos) return path.size();
+        size_t share = path.find_first_of("\\/", server + 1);
+        return share == std::string::npos ? path.size() : share + 1;
+    }
+    if (path.size() >= 2 && path[1] == ':') return path.size() >= 3 && IsSeparator(path[2]) ? 3 : 2;
+    return !path.empty() && IsSeparator(path[0]) ? 1 : 0;
+}
+
+// The folder that holds `path`, never above its root: always shorter than
+// a path longer than its root.
+std::string ParentOf(const std::string& path, size_t root) {
     std::string::size_type slash = path.find_last_of("\\/");
-    if (slash == std::string::npos) return path;
+    if (slash == std::string::npos || slash < root) return path.substr(0, root);
     return path.substr(0, slash);
 }
 
@@ -43,15 +63,28 @@ std::string ParentOf(const std::string& path) {
 bool EnsureDirectory(const std::string& given, bool parentsOnly, HWND owner) {
     // In full, so that every parent up to the root is made: a name without
     // a separator has one too.
-    const std::string path = FullPathOf(given);
-    std::string parent = ParentOf(path);
-    if (parent == path || parent.empty()) return true;  // the root, or a bare drive
-    if (KindOf(parent) == PathKind::Missing && !EnsureDirectory(parent, false, owner)) return false;
-    if (parentsOnly || KindOf(path) == PathKind::Directory) return true;
-    if (CreateDirectoryA(path.c_str(), nullptr) || KindOf(path) == PathKind::Directory) return true;
-    std::string message = given + texts::kCannotCreateFolder;
-    MessageBoxA(owner, message.c_str(), texts::kCannotCreateFolderCaption, MB_OK | MB_ICONERROR);
-    return false;
+    std::string path = FullPathOf(given);
+    const size_t root = RootLength(path);
+    while (path.size() > root && IsSeparator(path.back())) path.pop_back();
+    if (path.size() <= root) return true;  // a root is the platform's to have, not ours to make
+    // The folders to make, the innermost first. Each parent is shorter than
+    // the path before it, so the walk ends at the root whatever form the
+    // path has, even where the root itself is missing (a drive that is not
+    // there or not ready, a share that cannot be reached): the first folder
+    // below it then cannot be made, and that is reported.
+    std::vector<std::string> missing;
+    if (!parentsOnly) missing.push_back(path);
+    for (std::string parent = ParentOf(path, root); parent.size() > root && KindOf(parent) == PathKind::Missing;
+         parent = ParentOf(parent, root))
+        missing.push_back(parent);
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (KindOf(*folder) == PathKind::Directory) continue;
+        if (CreateDirectoryA(folder->c_str(), nullptr) || KindOf(*folder) == PathKind::Directory) continue;
+        std::string message = *folder + texts::kCannotCreateFolder;
+        MessageBoxA(owner, message.c_str(), texts::kCannotCreateFolderCaption, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }
 
 bool ConfirmTargetFolder(InstallSession& session) {

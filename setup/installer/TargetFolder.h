@@ -11,8 +11,9 @@
 namespace brivel::setup {
 
 // Creates the folder `path` (or only its missing parents) with every missing
-// parent, a relative path under the current folder; a failure is reported
-// over `owner` with the path and answers false.
+// parent up to the path's root (a drive, a share), a relative path under
+// the current folder; a folder that cannot be made (its drive or share not
+// there included) is reported over `owner` with its path, and answers false.
 bool EnsureDirectory(const std::string& path, bool parentsOnly, HWND owner);
 
 // Checks the chosen folder (taken in full: a relative one names a folder

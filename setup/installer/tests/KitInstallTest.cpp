@@ -527,6 +527,37 @@ TEST_F(KitInstall, AFolderWithoutASeparatorIsMadeInTheCurrentFolderAndNamedInFul
     }
 }
 
+// A folder that cannot be made (on a drive that is not there, as a mistyped
+// letter or an empty card drive gives it, in full or drive-relative form,
+// or on a share of a host that is not there) is reported after "Yes" to
+// creating it, and the installer ends having changed nothing.
+TEST_F(KitInstall, AFolderThatCannotBeMadeIsReportedAndNothingChanges) {
+    ASSERT_EQ(GetFileAttributesA("Q:\\"), INVALID_FILE_ATTRIBUTES) << "the prefix has a drive Q:";
+    const struct {
+        const char* typed;
+        const char* reported;
+    } cases[] = {{"Q:\\Brivel", "Q:\\Brivel"},
+                 {"Q:Brivel", "Q:\\Brivel"},
+                 {"\\\\nohost.invalid\\share\\Brivel", "\\\\nohost.invalid\\share\\Brivel"}};
+    for (const auto& c : cases) {
+        SavedMachineClasspath classpath;
+        KitProgram installer;
+        HWND folderDialog = StartInstaller(installer);
+        ASSERT_NE(folderDialog, nullptr) << c.typed;
+        SetText(folderDialog, IDC_FOLDER, c.typed);
+        Click(folderDialog, IDOK);
+        HWND license = installer.WaitForDialog(kLicenseCaption);
+        ASSERT_NE(license, nullptr) << c.typed;
+        Click(license, IDOK);
+        EXPECT_EQ(installer.Answer("Create directory", IDYES), "Target folder does not exist, create? ") << c.typed;
+        EXPECT_EQ(installer.Answer("Directory Creation Error", IDOK), std::string(c.reported) + ": Could not create directory")
+            << c.typed;
+        EXPECT_EQ(installer.WaitForExit(), 0u) << c.typed;
+        EXPECT_FALSE(installer.Shows(kProgressCaption)) << c.typed;
+        ExpectNothingChanged(classpath);
+    }
+}
+
 TEST_F(KitInstall, AFileChosenAsTheFolderIsRefusedAndChangesNothing) {
     SavedMachineClasspath classpath;
     const std::string file = Path("not-a-folder");
