@@ -108,6 +108,7 @@ protected:
         if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall", 0,
                           KEY_ALL_ACCESS, &uninstall) == ERROR_SUCCESS) {
             DeleteRegistryTree(uninstall, "Brivel");
+            DeleteRegistryTree(uninstall, "BrivelEval");
             RegCloseKey(uninstall);
         }
         for (const char* name : kSystemFiles) DeleteFileA((SystemFolder() + "\\" + name).c_str());
@@ -123,7 +124,8 @@ protected:
     }
 
     // The installation as the installer leaves it, the uninstaller given.
-    void LayOut(const std::string& uninstallerImage, const std::string& uninstallerName = "Uninstaller.exe") {
+    void LayOut(const std::string& uninstallerImage, const std::string& uninstallerName = "Uninstaller.exe",
+                const std::string& uninstallKey = kUninstallKey) {
         for (const char* name : kPayloadFiles) WriteFile(install_ / name, name);
         for (const char* name : kInstalledFiles) WriteFile(install_ / name, name);
         for (const char* name : kPayloadFolders) fs::create_directories(install_ / name);
@@ -135,9 +137,9 @@ protected:
         // The uninstall entry, with subkeys as some tools add them.
         for (const std::string& subkey : {std::string(), std::string("\\Details"), "\\Details\\" + std::string(120, 'n'), "\\" + std::string(70, 'x')}) {
             HKEY key = nullptr;
-            ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, (kUninstallKey + subkey).c_str(), 0, nullptr,
+            ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, (uninstallKey + subkey).c_str(), 0, nullptr,
                                                      0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
-            std::string uninstaller = "\"" + At("Uninstaller.exe") + "\"";
+            std::string uninstaller = "\"" + At(uninstallerName) + "\"";
             RegSetValueExA(key, "UninstallString", 0, REG_SZ, reinterpret_cast<const BYTE*>(uninstaller.c_str()),
                            static_cast<DWORD>(uninstaller.size() + 1));
             RegCloseKey(key);
@@ -188,17 +190,19 @@ protected:
     }
     std::string UnregisteredLibraries() const { return brivel::testing::ReadFileBytes(log_.string()); }
 
-    // Starts the uninstaller as the uninstall entry would, in its folder,
-    // with TMP (where its batch file goes) in a folder with a blank.
-    void Start(const std::string& uninstallerName = "Uninstaller.exe") {
+    // Starts the uninstaller as the uninstall entry would, in its folder (or
+    // the one given), with TMP (where its batch file goes) in a folder with a
+    // blank.
+    void Start(const std::string& uninstallerName = "Uninstaller.exe", const fs::path& folder = fs::path()) {
+        const fs::path in = folder.empty() ? install_ : folder;
         SetEnvironmentVariableA("BRIVEL_UNREGISTER_LOG", log_.string().c_str());
         SetEnvironmentVariableA("TMP", temp_.string().c_str());
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
-        std::string program = At(uninstallerName);
+        std::string program = (in / uninstallerName).string();
         std::string commandLine = "\"" + program + "\"";
         ASSERT_TRUE(CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                                   install_.string().c_str(), &startup, &process_))
+                                   in.string().c_str(), &startup, &process_))
             << GetLastError();
     }
 
@@ -295,11 +299,44 @@ TEST_F(UninstallerProgramTest, NoRemovesNothing) {
 }
 
 TEST_F(UninstallerProgramTest, EditionsUninstallerNameGivesItsDisplayName) {
-    LayOut(HostPath(BRIVEL_FINISHED_UNINSTALLER), "BrivelEvalUninstaller.exe");
+    LayOut(HostPath(BRIVEL_FINISHED_UNINSTALLER), "BrivelEvalUninstaller.exe", std::string(kUninstallKey) + "Eval");
     Start("BrivelEvalUninstaller.exe");
     EXPECT_EQ("Un-install Brivel Evaluation?", Answer("Confirm Uninstallation", IDNO));
     EXPECT_EQ(0u, WaitForExit());
     EXPECT_TRUE(Exists("BrivelEvalUninstaller.exe"));
+}
+
+// An uninstaller removes only inside the folder its uninstall entry names:
+// a copy started from another folder (which holds files of the payload's
+// names), or one with no entry at all, says so and removes nothing.
+TEST_F(UninstallerProgramTest, AnUninstallerOutsideTheFolderItsEntryNamesSaysSoAndRemovesNothing) {
+    LayOut(HostPath(BRIVEL_FINISHED_UNINSTALLER));
+    const fs::path elsewhere = folder_ / "Other Program";
+    for (const char* name : kPayloadFiles) WriteFile(elsewhere / name, "not the kit's");
+    fs::copy_file(At("Uninstaller.exe"), elsewhere / "Uninstaller.exe");
+    for (const bool entry : {true, false}) {
+        if (!entry) {
+            HKEY uninstall = OpenRegistryPath(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+            ASSERT_NE(uninstall, nullptr);
+            DeleteRegistryTree(uninstall, "Brivel");
+            RegCloseKey(uninstall);
+        }
+        Start("Uninstaller.exe", elsewhere);
+        const std::string text = Answer("Uninstall Failed", IDOK);
+        EXPECT_NE(text.find("Brivel was not installed in " + elsewhere.string()), std::string::npos) << text;
+        EXPECT_EQ(0u, WaitForExit()) << entry;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+        process_ = PROCESS_INFORMATION{};
+
+        for (const char* name : kPayloadFiles) EXPECT_EQ("not the kit's", brivel::testing::ReadFileBytes((elsewhere / name).string())) << name;
+        for (const char* name : kPayloadFiles) EXPECT_TRUE(Exists(name)) << name;
+        EXPECT_TRUE(fs::exists(elsewhere / "Uninstaller.exe"));
+        EXPECT_EQ(entry, UninstallKeyExists());
+        EXPECT_EQ("", UnregisteredLibraries());
+        EXPECT_FALSE(BatchFilesLeft());
+    }
 }
 
 TEST_F(UninstallerProgramTest, UninstallerWithoutItsDirectorySaysSoAndRemovesNoFile) {
