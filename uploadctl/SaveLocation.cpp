@@ -30,6 +30,16 @@ bool IsPlainFileName(const std::string& name) {
     return !IsDeviceName(name);
 }
 
+bool IsFileOfThisComputer(const std::string& path) {
+    auto separator = [](char c) { return c == '\\' || c == '/'; };
+    if (path.size() >= 2 && separator(path[0]) && separator(path[1])) return false;
+    size_t end = brivel::LastPathSeparator(path);
+    std::string name = end == std::string::npos ? path : path.substr(end + 1);
+    if (end == std::string::npos && name.size() >= 2 && name[1] == ':') name = name.substr(2);  // "C:name"
+    while (!name.empty() && name.back() == ':') name.pop_back();  // "COM1:"
+    return !IsDeviceName(name);
+}
+
 bool DllPathInFolder(const std::string& folder, const std::string& libraryName, std::string& path) {
     if (!IsPlainFileName(libraryName)) return false;
     path = folder;

@@ -25,6 +25,13 @@ struct SaveLocation {
 // without an extension).
 bool IsPlainFileName(const std::string& name);
 
+// A path to a file of this computer: not one on another machine or a device
+// ("\\server\share\...", "//server/share/...", the "\\.\" and "\\?\"
+// device forms), and not a device name as its file name ("C:\x\NUL.tlb",
+// "COM1", "LPT1:"). The COM file's name may come from a page: the control
+// reads that file and sends it to the page's host.
+bool IsFileOfThisComputer(const std::string& path);
+
 // The folder, a backslash when it lacks one, the library name and ".dll";
 // false when the name is not a plain file name.
 bool DllPathInFolder(const std::string& folder, const std::string& libraryName, std::string& path);

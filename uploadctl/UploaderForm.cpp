@@ -231,6 +231,12 @@ void CUploaderForm::OnBuildDll() {
         MessageBoxA(dialog, texts::NotALibraryNameText(libraryName).c_str(), texts::kInvalidInput, MB_OK);
         return;
     }
+    // The file is read and sent to the page's host: a page may name it,
+    // so never one of another machine or a device.
+    if (!IsFileOfThisComputer(comFileName)) {
+        MessageBoxA(dialog, texts::NotAFileOfThisComputerText(comFileName).c_str(), texts::kInvalidInput, MB_OK);
+        return;
+    }
     properties_.Set(UploaderProperty::PackageName, packageName);
     properties_.Set(UploaderProperty::LibraryName, libraryName);
     properties_.Set(UploaderProperty::ComFileName, comFileName);

@@ -12,6 +12,10 @@ std::string NotALibraryNameText(const std::string& name) {
     return brivel::FormatString(kNotALibraryName, name.c_str());
 }
 
+std::string NotAFileOfThisComputerText(const std::string& path) {
+    return brivel::FormatString(kNotAFileOfThisComputer, path.c_str());
+}
+
 std::string DllSavedAsText(const std::string& path) { return brivel::FormatString(kDllSavedAs, path.c_str()); }
 
 std::string CouldNotSaveText(const std::string& target, const std::string& reason, const std::string& kept) {

@@ -54,6 +54,8 @@ constexpr char kReplaceCaption[] = "Replace DLL";
 constexpr char kNotALibraryName[] =
     "The library name \"%s\" cannot name a DLL: use a file name without a folder, a drive or any of \\ / : * ? \" < > |";
 constexpr char kInvalidInput[] = "Invalid Input";
+constexpr char kNotAFileOfThisComputer[] =
+    "The COM file \"%s\" is not a file of this computer: a file on a network share or a device is not read";
 constexpr char kRequestTooLong[] = "Cannot send the build request: its names or the file are too long";
 constexpr char kNotAWebAddress[] = "Attempting to redirect: not a web address: ";
 constexpr char kNotSaved[] = "The DLL was not saved";
@@ -64,6 +66,7 @@ constexpr char kValueTooLong[] = "The value of %s is longer than %u characters; 
 std::string FieldEmptyText(const char* field);
 std::string CannotReadFileText(const std::string& path);
 std::string NotALibraryNameText(const std::string& name);
+std::string NotAFileOfThisComputerText(const std::string& path);
 std::string DllSavedAsText(const std::string& path);
 std::string CouldNotSaveText(const std::string& target, const std::string& reason, const std::string& kept);
 std::string ValueTooLongText(const char* bagName, size_t maxLength);

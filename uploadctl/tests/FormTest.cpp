@@ -144,6 +144,45 @@ TEST_F(UploaderForm, AFileWithoutATypeLibraryIsRefused) {
     EXPECT_TRUE(Visible(kBuildDll));
 }
 
+// A page may name the COM file, but the control opens it only when the user
+// presses "Build DLL", and never on another machine or a device: a pipe the
+// test serves stays unconnected while the page loads and after "Build DLL",
+// which refuses it and the shares' paths with a message.
+TEST_F(UploaderForm, APageNamedComFileIsOpenedOnlyByBuildDllAndNeverOnAShareOrADevice) {
+    const std::string pipeName = "\\\\.\\pipe\\brivel-com-file-" + std::to_string(GetCurrentProcessId());
+    HANDLE pipe = CreateNamedPipeA(pipeName.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, PIPE_TYPE_BYTE, 1,
+                                   4096, 4096, 0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    OVERLAPPED waiting = {};
+    waiting.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_FALSE(ConnectNamedPipe(pipe, &waiting));
+    ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_IO_PENDING));
+    auto opened = [&] { return WaitForSingleObject(waiting.hEvent, 0) == WAIT_OBJECT_0; };
+
+    ASSERT_EQ(PutText(Dispatch(), L"comFileName", std::wstring(pipeName.begin(), pipeName.end())), S_OK);
+    ASSERT_EQ(Activate(), S_OK);
+    EXPECT_EQ(Item(kComFile), pipeName);
+    PumpUntil([] { return false; }, 500);
+    EXPECT_FALSE(opened()) << "the page's file was opened while the page loaded";
+
+    const std::string paths[] = {pipeName, "\\\\nohost.invalid\\share\\x.tlb", "//nohost.invalid/share/x.tlb",
+                                 "\\\\?\\C:\\x.tlb", "C:\\windows\\NUL.tlb", "COM1"};
+    size_t boxes = 0;
+    for (const std::string& path : paths) {
+        ASSERT_EQ(PutText(Dispatch(), L"comFileName", std::wstring(path.begin(), path.end())), S_OK);
+        SetDlgItemTextA(Form(), kPackageName, "p");
+        SetDlgItemTextA(Form(), kLibraryName, "JLib");
+        Click(kBuildDll);
+        CDialogAnswerer::Seen box = WaitForBox(++boxes);
+        EXPECT_EQ(box.caption, "Invalid Input") << path;
+        EXPECT_NE(box.text.find("\"" + path + "\""), std::string::npos) << box.text;
+        EXPECT_TRUE(Visible(kBuildDll)) << path;
+    }
+    EXPECT_FALSE(opened()) << "Build DLL opened the pipe";
+    CloseHandle(pipe);
+    CloseHandle(waiting.hEvent);
+}
+
 TEST_F(UploaderForm, BrowseOpensTheComFileDialog) {
     ASSERT_EQ(Activate(), S_OK);
     SetDlgItemTextA(Form(), kComFile, "C:\\before.ocx");

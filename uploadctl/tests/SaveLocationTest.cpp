@@ -24,6 +24,17 @@ TEST(SaveLocation, NamesThatLeaveTheFolderOrNameADeviceAreRefused) {
     EXPECT_FALSE(IsPlainFileName(std::string("lib\0.x", 6)));
 }
 
+// The COM file a page may name: a file of this computer, in any of its
+// forms, is read; a share, a device form or a device name is not.
+TEST(SaveLocation, OnlyFilesOfThisComputerAreReadAsTheComFile) {
+    for (const char* path : {"C:\\x.tlb", "Z:\\build\\COM10.tlb", "x.tlb", "C:x.tlb", "\\x.tlb", "C:\\NUL\\x.tlb",
+                             "C:\\x\\console.ocx", "sub/x.dll"})
+        EXPECT_TRUE(IsFileOfThisComputer(path)) << path;
+    for (const char* path : {"\\\\server\\share\\x.tlb", "//server/share/x.tlb", "\\/server\\x.tlb", "\\\\.\\pipe\\x",
+                             "\\\\?\\C:\\x.tlb", "C:\\x\\NUL.tlb", "C:\\x\\com1", "LPT1:", "C:aux.dll", "prn .tlb"})
+        EXPECT_FALSE(IsFileOfThisComputer(path)) << path;
+}
+
 TEST(SaveLocation, TheDllPathIsTheFolderTheNameAndDotDll) {
     std::string path;
     ASSERT_TRUE(DllPathInFolder("C:\\windows\\system32", "JLib", path));
