@@ -149,18 +149,20 @@ TEST_F(UploaderFormBuild, AnExistingFileIsReplacedOnlyAfterTheUserSaysSoWherever
     service_.SetReply(ScriptedReply::Ok().Dll(kBuiltDll));
     const std::string systemTarget = FolderOf(&GetSystemDirectoryA) + "\\JForm.dll";
     ASSERT_FALSE(std::filesystem::exists(systemTarget)) << "left by an earlier run";
+    const std::string windowsTarget = FolderOf(&GetWindowsDirectoryA) + "\\JForm.dll";
+    ASSERT_FALSE(std::filesystem::exists(windowsTarget)) << "left by an earlier run";
     WriteFileBytes(systemTarget, "MZ the system's own");
+    WriteFileBytes(windowsTarget, "MZ Windows' own");
     struct RemoveAfterwards {
         std::string path;
         ~RemoveAfterwards() { DeleteFileA(path.c_str()); }
-    } removeSystemTarget{systemTarget};
+    } removeSystemTarget{systemTarget}, removeWindowsTarget{windowsTarget};
     const std::string typed = Path("Typed.dll");
     WriteFileBytes(typed, "MZ the user's own");
     answerer_.AnswerBoxes("Replace DLL", {IDNO, IDNO, IDYES});
     answerer_.AddSaveStep([](HWND dialog) { CDialogAnswerer::Click(dialog, IDOK); });  // the system folder
     answerer_.AddSaveStep([](HWND dialog) {
         CDialogAnswerer::Choose(dialog, kWindowsFolder);
-        CDialogAnswerer::Choose(dialog, kSystemFolder);
         CDialogAnswerer::Click(dialog, IDOK);
     });
     answerer_.AddSaveStep([typed](HWND dialog) {
@@ -173,11 +175,12 @@ TEST_F(UploaderFormBuild, AnExistingFileIsReplacedOnlyAfterTheUserSaysSoWherever
     auto boxes = answerer_.Boxes();
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[0].text, systemTarget + " already exists.  Do you want to replace it?");
-    EXPECT_EQ(boxes[1].text, systemTarget + " already exists.  Do you want to replace it?");
+    EXPECT_EQ(boxes[1].text, windowsTarget + " already exists.  Do you want to replace it?");
     EXPECT_EQ(boxes[2].text, typed + " already exists.  Do you want to replace it?");
     EXPECT_EQ(boxes[3].text, "DLL saved as " + typed);
     EXPECT_EQ(answerer_.SaveStepsLeft(), 0u);
     EXPECT_EQ(ReadFileBytes(systemTarget), "MZ the system's own");
+    EXPECT_EQ(ReadFileBytes(windowsTarget), "MZ Windows' own");
     EXPECT_EQ(ReadFileBytes(typed), kBuiltDll);
 }
 
