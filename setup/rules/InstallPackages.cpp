@@ -25,7 +25,10 @@ void ApplyInstallPackageLine(const std::string& line, InstallPackages& packages)
         size_t start = name.size();
         while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
         std::string value = text.substr(start);
-        if (value.empty() || CheckPayloadPath("redist\\" + value, nullptr)) packages.*key.value = value;
+        // An archive's value goes onto the CLASSPATH as one part: a ";" in it
+        // would make several, relative ones among them.
+        if (value.empty() || (value.find(';') == std::string::npos && CheckPayloadPath("redist\\" + value, nullptr)))
+            packages.*key.value = value;
         return;
     }
 }

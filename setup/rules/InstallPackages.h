@@ -22,7 +22,8 @@ struct InstallPackages {
 // these files into the system folder and puts the archives on the
 // CLASSPATH, so a value must pass the payload entry names' check
 // (CheckPayloadPath) as "redist\<value>": nothing outside the
-// installation folder, no device name.
+// installation folder, no device name; and it holds no ";" (which would
+// make one archive several CLASSPATH parts).
 void ApplyInstallPackageLine(const std::string& line, InstallPackages& packages);
 
 // Every line of the text, whatever its length.

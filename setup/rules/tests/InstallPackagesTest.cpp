@@ -46,13 +46,13 @@ TEST(InstallPackages, LongLinesAreReadWholeNotSplitIntoFurtherLines) {
 
 // The values name files of the installation's redist folder, which the
 // installer copies into the system folder and puts on the CLASSPATH: one
-// that would lead out of that folder, or name a device, is ignored as a
-// line with another key is.
-TEST(InstallPackages, AValueThatLeavesTheRedistFolderOrNamesADeviceIsIgnored) {
+// that would lead out of that folder, name a device, or hold several
+// CLASSPATH parts (a ";"), is ignored as a line with another key is.
+TEST(InstallPackages, AValueThatLeavesTheRedistFolderNamesADeviceOrHoldsASemicolonIsIgnored) {
     for (const std::string& value : std::vector<std::string>{
              "..\\..\\Windows\\evil.dll", "..\\x.jar", "sub\\..\\..\\x.jar", "C:\\Windows\\x.dll", "C:x.dll",
           "\\x.dll", "/x.dll", "\\\\server\\share\\x.dll", "NUL", "con.dll", "LPT1.jar", "a|b.dll", "x.dll:stream",
-          ". .\\x.dll", "x\\\\y.dll", std::string(520, 'x')}) {
+          ". .\\x.dll", "x\\\\y.dll", std::string(520, 'x'), "x.jar;..\\evil.jar", "x.jar;.", ";", "x.jar;C:\\y.jar"}) {
         InstallPackages p = ParseInstallPackages("pkgdll kept.dll\npkgjar2 kept.jar\npkgdll " + value + "\npkgjar " +
                                                  value + "\npkgjar2 " + value + "\n");
         EXPECT_EQ(p.dll, "kept.dll") << value;
