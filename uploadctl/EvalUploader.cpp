@@ -177,14 +177,17 @@ STDMETHODIMP CEvalUploader::InitNew() { return S_OK; }
 // control at all.
 STDMETHODIMP CEvalUploader::Load(IPropertyBag* bag, IErrorLog* log) {
     if (!bag) return E_POINTER;
+    std::vector<PropertyRefusal> reasons;
     std::vector<UploaderProperty> refused = LoadPropertiesFromBag(
-        properties_, [bag, log](LPCOLESTR name, VARIANT* value) { return bag->Read(name, value, log); });
+        properties_, [bag, log](LPCOLESTR name, VARIANT* value) { return bag->Read(name, value, log); }, &reasons);
     if (log) {
-        for (UploaderProperty property : refused) {
-            const PropertyInfo& info = InfoOf(property);
+        for (size_t i = 0; i < refused.size(); ++i) {
+            const PropertyInfo& info = InfoOf(refused[i]);
             EXCEPINFO error = {};
             error.scode = E_INVALIDARG;
-            error.bstrDescription = BstrFromAnsi(texts::ValueTooLongText(info.bagName, info.maxLength));
+            error.bstrDescription = BstrFromAnsi(reasons[i] == PropertyRefusal::ControlCharacter
+                                                     ? texts::ValueHasControlCharacterText(info.bagName)
+                                                     : texts::ValueTooLongText(info.bagName, info.maxLength));
             log->AddError(WideFromAnsi(info.bagName).c_str(), &error);
             SysFreeString(error.bstrDescription);
         }

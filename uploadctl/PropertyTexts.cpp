@@ -23,7 +23,8 @@ bool PutPropertyText(CUploaderProperties& properties, UploaderProperty property,
     return properties.Set(property, AnsiFromBstr(value, InfoOf(property).maxLength));
 }
 
-std::vector<UploaderProperty> LoadPropertiesFromBag(CUploaderProperties& properties, const BagValueReader& read) {
+std::vector<UploaderProperty> LoadPropertiesFromBag(CUploaderProperties& properties, const BagValueReader& read,
+                                                    std::vector<PropertyRefusal>* reasons) {
     std::vector<UploaderProperty> refused;
     for (int i = 0; i < kPropertyCount; ++i) {
         const PropertyInfo& info = AllProperties()[i];
@@ -37,7 +38,13 @@ std::vector<UploaderProperty> LoadPropertiesFromBag(CUploaderProperties& propert
         value.bstrVal = nullptr;
         if (FAILED(read(name.data(), &value))) continue;
         bool isText = value.vt == VT_BSTR || SUCCEEDED(VariantChangeType(&value, &value, 0, VT_BSTR));
-        if (isText && !properties.Set(info.id, AnsiFromBstr(value.bstrVal, info.maxLength))) refused.push_back(info.id);
+        if (isText) {
+            const std::string text = AnsiFromBstr(value.bstrVal, info.maxLength);
+            if (!properties.Set(info.id, text)) {
+                refused.push_back(info.id);
+                if (reasons) reasons->push_back(RefusalOf(info.id, text));
+            }
+        }
         VariantClear(&value);
     }
     return refused;

@@ -33,9 +33,12 @@ using BagValueReader = std::function<HRESULT(LPCOLESTR name, VARIANT* value)>;
 
 // Reads each property from the bag as a string (a value of another type
 // converted to one) and stores what it holds; a property the bag lacks, or
-// whose value is no text, keeps its value. A value beyond its bound is
+// whose value is no text, keeps its value. A value the property refuses
+// (beyond its bound, a control character in the host or the path) is
 // refused alone: that property keeps its value and is returned, in dispatch
-// order, while the others are stored.
-std::vector<UploaderProperty> LoadPropertiesFromBag(CUploaderProperties& properties, const BagValueReader& read);
+// order, while the others are stored; `reasons`, when given, gets why, in
+// the same order.
+std::vector<UploaderProperty> LoadPropertiesFromBag(CUploaderProperties& properties, const BagValueReader& read,
+                                                    std::vector<PropertyRefusal>* reasons = nullptr);
 
 }  // namespace brivel::uploadctl

@@ -22,13 +22,21 @@ const PropertyInfo* AllProperties() { return kProperties; }
 
 const PropertyInfo& InfoOf(UploaderProperty property) { return kProperties[IndexOf(property)]; }
 
+PropertyRefusal RefusalOf(UploaderProperty property, const std::string& text) {
+    if (text.size() > InfoOf(property).maxLength) return PropertyRefusal::TooLong;
+    if (property == UploaderProperty::HostName || property == UploaderProperty::TargetUrl)
+        for (unsigned char c : text)
+            if (c < 0x20 || c == 0x7F) return PropertyRefusal::ControlCharacter;
+    return PropertyRefusal::None;
+}
+
 CUploaderProperties::CUploaderProperties(std::string defaultHost) {
     values_[IndexOf(UploaderProperty::HostName)] = std::move(defaultHost);
     values_[IndexOf(UploaderProperty::TargetUrl)] = kDefaultTargetPath;
 }
 
 bool CUploaderProperties::Set(UploaderProperty property, const std::string& text) {
-    if (text.size() > InfoOf(property).maxLength) return false;
+    if (RefusalOf(property, text) != PropertyRefusal::None) return false;
     values_[IndexOf(property)] = text;
     return true;
 }

@@ -49,13 +49,19 @@ const PropertyInfo& InfoOf(UploaderProperty property);
 // The request path the build service's upload servlet listens on.
 constexpr char kDefaultTargetPath[] = "/brvBuildServlet";
 
+// Why a text is refused. The host and the path go into the HTTP request's
+// Host header and request line, so a control character (below 0x20, and
+// DEL) in them is refused: CR and LF would add lines to the request.
+enum class PropertyRefusal { None, TooLong, ControlCharacter };
+PropertyRefusal RefusalOf(UploaderProperty property, const std::string& text);
+
 class CUploaderProperties {
 public:
     // The host starts as the kit's build service; the path as the servlet's.
     explicit CUploaderProperties(std::string defaultHost);
 
-    // Stores the text; false, with nothing changed, when it is longer than
-    // the property allows.
+    // Stores the text; false, with nothing changed, when it is refused (too
+    // long, or a control character in the host or the path).
     bool Set(UploaderProperty property, const std::string& text);
     const std::string& Get(UploaderProperty property) const;
 

@@ -26,6 +26,10 @@ std::string ValueTooLongText(const char* bagName, size_t maxLength) {
     return brivel::FormatString(kValueTooLong, bagName, static_cast<unsigned>(maxLength));
 }
 
+std::string ValueHasControlCharacterText(const char* bagName) {
+    return brivel::FormatString(kValueHasControlCharacter, bagName);
+}
+
 std::string SystemDirectoryText(const std::string& folder) {
     return brivel::FormatString(kSystemDirectory, folder.c_str());
 }

@@ -62,6 +62,7 @@ constexpr char kNotSaved[] = "The DLL was not saved";
 constexpr char kCouldNotSave[] = "The DLL could not be saved as %s (%s).  It was kept as %s";
 // A page's saved parameter refused (to the container's error log).
 constexpr char kValueTooLong[] = "The value of %s is longer than %u characters; the property keeps its value";
+constexpr char kValueHasControlCharacter[] = "The value of %s holds a control character; the property keeps its value";
 
 std::string FieldEmptyText(const char* field);
 std::string CannotReadFileText(const std::string& path);
@@ -70,6 +71,7 @@ std::string NotAFileOfThisComputerText(const std::string& path);
 std::string DllSavedAsText(const std::string& path);
 std::string CouldNotSaveText(const std::string& target, const std::string& reason, const std::string& kept);
 std::string ValueTooLongText(const char* bagName, size_t maxLength);
+std::string ValueHasControlCharacterText(const char* bagName);
 std::string SystemDirectoryText(const std::string& folder);
 std::string WindowsDirectoryText(const std::string& folder);
 std::string ReplaceExistingText(const std::string& path);

@@ -178,7 +178,7 @@ public:
     void Put(UploaderProperty property, const std::string& bytes, TextForm form) {
         Bstr text(bytes, form);
         const std::string ansi = text.Ansi();
-        const bool fits = Fits(text, ansi, InfoOf(property).maxLength);
+        const bool fits = Fits(text, ansi, InfoOf(property).maxLength) && !HasRefusedCharacter(property, ansi);
         FUZZ_CHECK(PutPropertyText(properties_, property, text.Get()) == fits);
         if (fits) expected_[Index(property)] = ansi;
         CheckAll();
@@ -231,7 +231,7 @@ public:
                 break;
             }
             bag.Set(info.bagName, value);
-            if (stored[i] && !Fits(units[i], loaded[i], info.maxLength)) {
+            if (stored[i] && (!Fits(units[i], loaded[i], info.maxLength) || HasRefusedCharacter(info.id, loaded[i]))) {
                 stored[i] = false;
                 refusals.push_back(info.id);
             }
@@ -249,6 +249,15 @@ public:
     }
     static bool Fits(size_t units, const std::string& ansi, size_t maxLength) {
         return units <= maxLength + 1 && ansi.size() <= maxLength;
+    }
+
+    // The host and the path go into the request's lines: no control
+    // character.
+    static bool HasRefusedCharacter(UploaderProperty property, const std::string& ansi) {
+        if (property != UploaderProperty::HostName && property != UploaderProperty::TargetUrl) return false;
+        for (unsigned char c : ansi)
+            if (c < 0x20 || c == 0x7F) return true;
+        return false;
     }
 
     void CheckAll() const {

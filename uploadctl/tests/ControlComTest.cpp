@@ -220,6 +220,7 @@ TEST_F(ControlCom, ABagThatReadsIntoTheCallersVariantIsHandedAnEmptyOne) {
 class RecordingErrorLog : public IErrorLog {
 public:
     std::vector<std::pair<std::wstring, SCODE>> errors;
+    std::vector<std::wstring> descriptions;
 
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
         *object = (iid == IID_IUnknown || iid == IID_IErrorLog) ? static_cast<IErrorLog*>(this) : nullptr;
@@ -229,6 +230,7 @@ public:
     STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP AddError(LPCOLESTR property, EXCEPINFO* error) override {
         errors.emplace_back(property, error ? error->scode : S_OK);
+        descriptions.emplace_back(error && error->bstrDescription ? error->bstrDescription : L"");
         return S_OK;
     }
 };
@@ -266,6 +268,34 @@ TEST_F(ControlCom, ABagMissingSomePropertiesLeavesThemAndAValueBeyondItsBoundKee
     EXPECT_EQ(persist->Load(&hostile, nullptr), S_OK);
     EXPECT_EQ(GetText(control_, L"libName"), L"JHostile");
     persist->Release();
+}
+
+// The host and the path go into the request's Host header and request line:
+// a control character in them (CR and LF would add header lines) is
+// refused by a put and from a bag, the value kept and the log told why.
+TEST_F(ControlCom, AHostOrPathWithAControlCharacterIsRefusedByAPutAndFromABag) {
+    for (const wchar_t* name : {L"hostName", L"targetUrl"}) {
+        ASSERT_EQ(PutText(control_, name, L"kept"), S_OK);
+        for (const std::wstring& text : {std::wstring(L"h\r\nX-Injected: 1"), std::wstring(L"h\tx"), std::wstring(L"h\x7f")})
+            EXPECT_EQ(PutText(control_, name, text), E_INVALIDARG) << name;
+        EXPECT_EQ(GetText(control_, name), L"kept");
+    }
+    IPersistPropertyBag* persist = As<IPersistPropertyBag>(IID_IPersistPropertyBag);
+    TestPropertyBag bag;
+    bag.SetText(L"HostName", L"127.0.0.1\r\nX-Injected: 1");
+    bag.SetText(L"TargetURL", L"/a\nb");
+    bag.SetText(L"LibraryName", L"JBag");
+    RecordingErrorLog log;
+    EXPECT_EQ(persist->Load(&bag, &log), S_OK);
+    persist->Release();
+    EXPECT_EQ(GetText(control_, L"libName"), L"JBag");
+    EXPECT_EQ(GetText(control_, L"hostName"), L"kept");
+    EXPECT_EQ(GetText(control_, L"targetUrl"), L"kept");
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.errors[0].first, L"HostName");
+    EXPECT_EQ(log.errors[1].first, L"TargetURL");
+    for (const std::wstring& text : log.descriptions)
+        EXPECT_NE(text.find(L"control character"), std::wstring::npos) << std::string(text.begin(), text.end());
 }
 
 TEST_F(ControlCom, EveryInterfaceOfTheControlIsSafeForUntrustedCallersAndData) {

@@ -171,3 +171,28 @@ TEST(UploaderProperties, ABagValueBeyondItsBoundIsRefusedAloneAndTheOthersAreSet
     EXPECT_EQ(properties.Get(UploaderProperty::TargetUrl), "/brvBuildServlet");
     EXPECT_EQ(properties.Get(UploaderProperty::ActiveXList), "Ax.Before");
 }
+
+// The host and the path go into the HTTP request: a control character in
+// them (CR and LF would add header lines) is refused, by a put and from a
+// bag, and the value stays. The other texts are no part of the request's
+// lines and may hold them.
+TEST(UploaderProperties, AHostOrPathWithAControlCharacterIsRefusedAndKeepsItsValue) {
+    CUploaderProperties properties(kDefaultHost);
+    for (auto property : {UploaderProperty::HostName, UploaderProperty::TargetUrl}) {
+        const std::string kept = properties.Get(property);
+        for (const std::string& text : {std::string("h\r\nX-Injected: 1"), std::string("h\n"), std::string("h\r"),
+                                        std::string("h\tx"), std::string("h\x7f"), std::string("h\0x", 3),
+                                        std::string("\x1b")})
+            EXPECT_FALSE(properties.Set(property, text)) << InfoOf(property).name;
+        EXPECT_EQ(properties.Get(property), kept);
+        EXPECT_TRUE(properties.Set(property, "caf\xe9 \x80.example")) << InfoOf(property).name;
+    }
+    EXPECT_TRUE(properties.Set(UploaderProperty::InitialText, "line one\r\nline two\tend"));
+
+    PlatformLikeBag bag({{"HostName", "127.0.0.1\r\nX-Injected: 1"}, {"TargetURL", "/ok"}, {"PackageName", "p"}});
+    CUploaderProperties loaded(kDefaultHost);
+    EXPECT_EQ(LoadPropertiesFromBag(loaded, bag.Reader()), std::vector<UploaderProperty>{UploaderProperty::HostName});
+    EXPECT_EQ(loaded.Get(UploaderProperty::HostName), kDefaultHost);
+    EXPECT_EQ(loaded.Get(UploaderProperty::TargetUrl), "/ok");
+    EXPECT_EQ(loaded.Get(UploaderProperty::PackageName), "p");
+}
