@@ -16,6 +16,7 @@
 #include "InstallPackages.h"
 #include "InstallerSystem.h"
 #include "InstallerTexts.h"
+#include "NoCase.h"
 #include "PayloadArchive.h"
 #include "ProgramGroupClient.h"
 #include "ShortPath.h"
@@ -152,6 +153,17 @@ bool Installation::Extract() {
         CloseHandle(archive);
         ReportExtractionFailure();
         return false;
+    }
+    // install.pkg and the text files whose macros are expanded are read
+    // whole after extraction: one beyond its bound is no file the packer
+    // wrote.
+    for (const PayloadEntry& entry : directory_.entries) {
+        if ((entry.flags == kPayloadExpandMacros && entry.size > kMaxMacroFileBytes) ||
+            (SameNoCase(entry.name, "install.pkg") && entry.size > kMaxInstallPackageBytes)) {
+            CloseHandle(archive);
+            ReportExtractionFailure();
+            return false;
+        }
     }
     SetStatus(texts::kExtractingFiles);
     for (const std::string& folder : directory_.folders) {

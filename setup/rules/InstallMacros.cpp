@@ -137,8 +137,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     if (!in) return false;
     char block[4096];
     size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, got);
-    bool ok = !std::ferror(in);
+    while (bytes.size() <= kMaxMacroFileBytes && (got = std::fread(block, 1, sizeof block, in)) > 0)
+        bytes.append(block, got);
+    bool ok = !std::ferror(in) && bytes.size() <= kMaxMacroFileBytes;
     std::fclose(in);
     return ok;
 }

@@ -40,10 +40,15 @@ std::string ExpandMacrosInLine(const std::string& line, const InstallMacroValues
 // itself named *.tmp gets ".tmp" appended, never its own name.
 std::string MacroOutputPath(const std::string& path);
 
+// The largest file whose macros are expanded: it is read whole. The kit's
+// are a few kilobytes; a larger flagged entry is a damaged archive.
+constexpr size_t kMaxMacroFileBytes = 16 * 1024 * 1024;
+
 // Expands the macros of the file in place. Lines of any length; bytes other
 // than macros are copied unchanged (line ends included). False, with the
-// file left as it was, when it cannot be read, the output cannot be written
-// or it cannot replace the file.
+// file left as it was, when it cannot be read or is larger than
+// kMaxMacroFileBytes, the output cannot be written or it cannot replace the
+// file.
 bool ExpandInstallMacros(const std::string& path, const InstallMacroValues& values);
 
 }  // namespace brivel::setup

@@ -51,9 +51,11 @@ InstallPackages ReadInstallPackageFile(const std::string& path) {
     std::string text;
     char block[4096];
     size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
+    while (text.size() <= kMaxInstallPackageBytes && (got = std::fread(block, 1, sizeof block, in)) > 0)
+        text.append(block, got);
     std::fclose(in);
     DeleteFileA(path.c_str());
+    if (text.size() > kMaxInstallPackageBytes) return InstallPackages();  // not a list the packer wrote
     return ParseInstallPackages(text);
 }
 

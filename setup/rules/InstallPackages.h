@@ -29,8 +29,12 @@ void ApplyInstallPackageLine(const std::string& line, InstallPackages& packages)
 // Every line of the text, whatever its length.
 InstallPackages ParseInstallPackages(const std::string& text);
 
-// Reads the file at `path`, then deletes it. A missing or unreadable file
-// gives four empty values.
+// The largest install.pkg: four lines of names. It is read whole; a larger
+// one in the payload is a damaged archive.
+constexpr size_t kMaxInstallPackageBytes = 64 * 1024;
+
+// Reads the file at `path`, then deletes it. A missing or unreadable file,
+// or one larger than kMaxInstallPackageBytes, gives four empty values.
 InstallPackages ReadInstallPackageFile(const std::string& path);
 
 }  // namespace brivel::setup

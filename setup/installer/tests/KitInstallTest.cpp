@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "InstallMacros.h"
+#include "InstallPackages.h"
 #include "KitProgram.h"
 #include "MachineState.h"
 #include "ProgramFolder.h"
@@ -392,6 +394,7 @@ void AppendNumber(std::string& bytes, uint32_t value) {
 struct CraftedEntry {
     std::string name;
     std::string bytes;
+    char flags = 0;  // 1: a text file whose macros are expanded
 };
 
 // The installer's own image with a payload of the test's own, written as
@@ -410,7 +413,7 @@ std::string CraftedInstaller(const std::vector<CraftedEntry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) {
         AppendNumber(installer, offsets[i]);
         AppendNumber(installer, static_cast<uint32_t>(entries[i].bytes.size()));
-        installer += '\0';
+        installer += entries[i].flags;
         AppendNumber(installer, static_cast<uint32_t>(entries[i].name.size()));
         installer += entries[i].name;
     }
@@ -422,8 +425,10 @@ std::string CraftedInstaller(const std::vector<CraftedEntry>& entries) {
 }  // namespace
 
 // Damaged archives are refused before anything is written: an entry that
-// leaves the folder, and a large file (sparse: its 1.5 GB of zeros take no
-// room on the disk) whose trailer claims every byte as entry records.
+// leaves the folder, a large file (sparse: its 1.5 GB of zeros take no
+// room on the disk) whose trailer claims every byte as entry records, and
+// entries read whole after extraction (install.pkg, a text file whose
+// macros are expanded) beyond their bounds.
 TEST_F(KitInstall, ADamagedArchiveIsRefusedAndNothingIsWritten) {
     const std::string escaping = Path("installer.exe");
     brivel::testing::WriteFileBytes(escaping, CraftedInstaller({{"..\\escaped.txt", "EVIL"}}));
@@ -446,7 +451,14 @@ TEST_F(KitInstall, ADamagedArchiveIsRefusedAndNothingIsWritten) {
         CloseHandle(file);
         ASSERT_EQ(written, 20u);
     }
-    for (const std::string& program : {escaping, large}) {
+    const std::string largePackageList = Path("large install.pkg installer.exe");
+    brivel::testing::WriteFileBytes(
+        largePackageList, CraftedInstaller({{"Readme.txt", "Read me.\r\n"},
+                                            {"install.pkg", std::string(brivel::setup::kMaxInstallPackageBytes + 1, '#')}}));
+    const std::string largeText = Path("large text installer.exe");
+    brivel::testing::WriteFileBytes(
+        largeText, CraftedInstaller({{"Readme.txt", "$TGTDIR\r\n" + std::string(brivel::setup::kMaxMacroFileBytes, 'x'), 1}}));
+    for (const std::string& program : {escaping, large, largePackageList, largeText}) {
         SavedMachineClasspath classpath;
         KitProgram run;
         HWND progress = InstallInto(run, target_, !FolderExists(target_), program, folder_.string());

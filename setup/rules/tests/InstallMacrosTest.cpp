@@ -163,3 +163,15 @@ TEST_F(InstallMacroFiles, NothingChangesWhenAFileCannotBeOpened) {
     EXPECT_EQ(ReadFileBytes(path), "$TGTDIR\n");
     EXPECT_TRUE(std::filesystem::is_directory(Path("Readme.tmp")));
 }
+
+TEST_F(InstallMacroFiles, AFileBeyondTheBoundIsLeftAsItWas) {
+    std::string path = Path("Readme.txt");
+    std::string largest = "$TGTDIR\n" + std::string(kMaxMacroFileBytes - 8, 'x');
+    WriteFileBytes(path, largest);
+    ASSERT_TRUE(ExpandInstallMacros(path, KitValues()));
+    EXPECT_EQ(ReadFileBytes(path).rfind("C:\\PROGRA~1\\Brivel\n", 0), 0u);
+    WriteFileBytes(path, largest + "x");
+    EXPECT_FALSE(ExpandInstallMacros(path, KitValues()));
+    EXPECT_TRUE(ReadFileBytes(path) == largest + "x");
+    EXPECT_FALSE(std::filesystem::exists(Path("Readme.tmp")));
+}

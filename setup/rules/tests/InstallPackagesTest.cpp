@@ -80,3 +80,16 @@ TEST_F(InstallPackageFile, MissingFileLeavesEveryValueEmpty) {
     InstallPackages p = ReadInstallPackageFile(Path("install.pkg"));
     EXPECT_EQ(p.jar + p.jar2 + p.dll + p.dll2, "");
 }
+
+// install.pkg is read whole: one beyond its bound names nothing, and goes.
+TEST_F(InstallPackageFile, AFileBeyondTheBoundNamesNothing) {
+    std::string path = Path("install.pkg");
+    std::string lines = "pkgjar BrivelAdodbLib.jar\r\n";
+    std::string largest = lines + std::string(kMaxInstallPackageBytes - lines.size(), '#');
+    brivel::testing::WriteFileBytes(path, largest);
+    EXPECT_EQ(ReadInstallPackageFile(path).jar, "BrivelAdodbLib.jar");
+    brivel::testing::WriteFileBytes(path, largest + "#");
+    InstallPackages p = ReadInstallPackageFile(path);
+    EXPECT_EQ(p.jar + p.jar2 + p.dll + p.dll2, "");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
