@@ -40,6 +40,7 @@ CEvalUploader::CEvalUploader()
 }
 
 CEvalUploader::~CEvalUploader() {
+    form_->CancelUpload();
     InPlaceDeactivate();
     form_->Destroy();
     ReleaseSite();

@@ -17,6 +17,9 @@ constexpr uint32_t kBlockSize = 4096;
 // The answer's estimates start the countdown from two seconds on.
 constexpr int kShortestCountdown = 2;
 constexpr char kTemporaryPrefix[] = "brv";
+void SetReceiveTimeout(HINTERNET request, DWORD ms) {
+    InternetSetOptionA(request, INTERNET_OPTION_RECEIVE_TIMEOUT, &ms, sizeof ms);
+}
 
 std::string FolderOf(UINT (WINAPI *get)(LPSTR, UINT)) {
     std::vector<char> folder(MAX_PATH + 1);
@@ -54,8 +57,26 @@ std::string SystemErrorText(DWORD error) {
     return text;
 }
 
-CUploadJob::CUploadJob(SaveFolders folders, brivel::remotebuild::TickerClock clock)
-    : folders_(std::move(folders)), clock_(std::move(clock)) {}
+CUploadJob::CUploadJob(SaveFolders folders, brivel::remotebuild::TickerClock clock, UploadWaitBounds bounds)
+    : folders_(std::move(folders)), clock_(std::move(clock)), bounds_(bounds) {}
+
+// Closing the request ends a read that waits on it where the client does
+// so; elsewhere the wait ends at the next-bytes bound. Either way the job
+// reports nothing more.
+void CUploadJob::Cancel() {
+    cancelled_ = true;
+    HINTERNET request;
+    {
+        std::lock_guard<std::mutex> lock(handlesMutex_);
+        request = request_.Release();
+    }
+    if (request) InternetCloseHandle(request);
+}
+
+HINTERNET CUploadJob::Request() {
+    std::lock_guard<std::mutex> lock(handlesMutex_);
+    return request_.Get();
+}
 
 bool CUploadJob::Start(const ComFileRequest& request, const std::string& comFilePath, const std::string& host,
                        const std::string& targetPath, UploadFailure& failure) {
@@ -93,6 +114,8 @@ bool CUploadJob::Start(const ComFileRequest& request, const std::string& comFile
         failure = {texts::kNoUrl, ""};
         return false;
     }
+    // A host that stops sending ends the wait for the next bytes.
+    SetReceiveTimeout(request_.Get(), bounds_.nextBytesMs);
     INTERNET_BUFFERSA body = {};
     body.dwStructSize = sizeof body;
     body.dwBufferTotal = static_cast<DWORD>(header_.size()) + fileSize_;
@@ -108,12 +131,16 @@ bool CUploadJob::Start(const ComFileRequest& request, const std::string& comFile
 void CUploadJob::Run(IUploaderUi& ui) {
     if (Upload(ui)) {
         ui.SetStatus(exchange::kFileUploaded);
-        if (!HttpEndRequestA(request_.Get(), nullptr, 0, 0)) Report(ui, exchange::kConnectionLost, "");
-        else if (AnswerIsSuccess(ui)) ReadAnswer(ui);
+        answerStartedMs_ = GetTickCount();
+        if (!HttpEndRequestA(Request(), nullptr, 0, 0)) {
+            Report(ui, exchange::kConnectionLost, "");
+        } else if (AnswerIsSuccess(ui)) {
+            ReadAnswer(ui);
+        }
     } else {
         Report(ui, exchange::kConnectionLost, "");
     }
-    ui.HideProgress();
+    if (!cancelled_) ui.HideProgress();
     CloseAll();
 }
 
@@ -134,7 +161,7 @@ bool CUploadJob::Upload(IUploaderUi& ui) {
         if (buffer.empty()) break;
         for (size_t offset = 0; offset < buffer.size();) {
             DWORD written = 0;
-            if (!InternetWriteFile(request_.Get(), buffer.data() + offset, static_cast<DWORD>(buffer.size() - offset),
+            if (!InternetWriteFile(Request(), buffer.data() + offset, static_cast<DWORD>(buffer.size() - offset),
                                    &written) ||
                 written == 0)
                 return false;
@@ -152,26 +179,28 @@ bool CUploadJob::Upload(IUploaderUi& ui) {
 // The records follow a successful status only: an error page is no answer.
 bool CUploadJob::AnswerIsSuccess(IUploaderUi& ui) {
     DWORD code = 0, size = sizeof code;
-    if (!HttpQueryInfoA(request_.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &code, &size, nullptr)) {
+    if (!HttpQueryInfoA(Request(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &code, &size, nullptr)) {
         Report(ui, exchange::kConnectionLost, "");
         return false;
     }
     if (code >= 200 && code < 300) return true;
-    Report(ui, exchange::kHttpError + StatusLineOf(request_.Get()), texts::kError);
+    Report(ui, exchange::kHttpError + StatusLineOf(Request()), texts::kError);
     return false;
 }
 
 // Takes what has arrived (at most a block): a read of a whole block would
 // wait for all of it, and an estimate would reach the countdown only with
-// the DLL.
+// the DLL. The answer ends where the job was cancelled or its time is up
+// (a host may send filler bytes for ever).
 void CUploadJob::ReceiveMore(ReplyReader& reader) {
     DWORD available = 0, got = 0;
-    if (!InternetQueryDataAvailable(request_.Get(), &available, 0, 0) || available == 0) {
+    if (cancelled_ || GetTickCount() - answerStartedMs_ > bounds_.answerMs ||
+        !InternetQueryDataAvailable(Request(), &available, 0, 0) || available == 0) {
         reader.EndOfReply();
         return;
     }
     block_.resize(kBlockSize);
-    if (!InternetReadFile(request_.Get(), &block_[0], available < kBlockSize ? available : kBlockSize, &got) ||
+    if (!InternetReadFile(Request(), &block_[0], available < kBlockSize ? available : kBlockSize, &got) ||
         got == 0) {
         reader.EndOfReply();
         return;
@@ -289,11 +318,13 @@ void CUploadJob::Save(IUploaderUi& ui, brivel::remotebuild::CTemporaryDllFile& f
 }
 
 void CUploadJob::Report(IUploaderUi& ui, const std::string& text, const std::string& caption) {
+    if (cancelled_) return;  // nobody is there to be told
     ui.SetStatus(text);
     ui.ShowMessage(text, caption);
 }
 
 void CUploadJob::CloseAll() {
+    std::lock_guard<std::mutex> lock(handlesMutex_);
     request_.Close();
     connection_.Close();
     session_.Close();

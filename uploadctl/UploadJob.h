@@ -13,7 +13,9 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "BuildTimeTicker.h"
@@ -48,6 +50,11 @@ public:
     ~CInternetHandle() { Close(); }
     CInternetHandle(const CInternetHandle&) = delete;
     CInternetHandle& operator=(const CInternetHandle&) = delete;
+    HINTERNET Release() {
+        HINTERNET handle = handle_;
+        handle_ = nullptr;
+        return handle;
+    }
     void Reset(HINTERNET handle) {
         Close();
         handle_ = handle;
@@ -63,10 +70,19 @@ private:
     HINTERNET handle_ = nullptr;
 };
 
+// How long the upload thread waits on the service: for the next bytes of
+// the answer, and for the whole answer (a host that sends a filler byte now
+// and then). Past either, the answer is a lost connection.
+struct UploadWaitBounds {
+    DWORD nextBytesMs = 2 * 60 * 1000;
+    DWORD answerMs = 15 * 60 * 1000;
+};
+
 class CUploadJob {
 public:
     explicit CUploadJob(SaveFolders folders = PlatformSaveFolders(),
-                        brivel::remotebuild::TickerClock clock = brivel::remotebuild::SystemTickerClock());
+                        brivel::remotebuild::TickerClock clock = brivel::remotebuild::SystemTickerClock(),
+                        UploadWaitBounds bounds = UploadWaitBounds());
     CUploadJob(const CUploadJob&) = delete;
     CUploadJob& operator=(const CUploadJob&) = delete;
 
@@ -81,6 +97,12 @@ public:
     // the DLL; closes every handle when it ends. Once per started job.
     void Run(IUploaderUi& ui);
 
+    // From another thread (the control going away), without waiting: the job
+    // stops waiting on the service (at once where closing the request ends a
+    // waiting read, at the next-bytes bound where it does not) and reports
+    // nothing more.
+    void Cancel();
+
 private:
     bool Upload(IUploaderUi& ui);
     bool AnswerIsSuccess(IUploaderUi& ui);
@@ -90,16 +112,22 @@ private:
     void Save(IUploaderUi& ui, brivel::remotebuild::CTemporaryDllFile& file);
     void ReceiveMore(brivel::remotebuild::ReplyReader& reader);
     void Report(IUploaderUi& ui, const std::string& text, const std::string& caption);
+    HINTERNET Request();
     void CloseAll();
 
     SaveFolders folders_;
     brivel::remotebuild::TickerClock clock_;
+    UploadWaitBounds bounds_;
     std::string host_;
     std::string libraryName_;
     std::string header_;
     uint32_t fileSize_ = 0;
     brivel::remotebuild::CBuildInputFile file_;
+    // Closed by Cancel on another thread: taken under the lock.
+    std::mutex handlesMutex_;
     CInternetHandle session_, connection_, request_;
+    std::atomic<bool> cancelled_{false};
+    DWORD answerStartedMs_ = 0;
     std::string block_;
 };
 

@@ -65,6 +65,10 @@ void CUploaderForm::Destroy() {
     if (window) DestroyWindow(window);
 }
 
+void CUploaderForm::CancelUpload() {
+    if (std::shared_ptr<CUploadJob> job = job_.lock()) job->Cancel();
+}
+
 HWND CUploaderForm::Window() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return window_;
@@ -256,6 +260,7 @@ void CUploaderForm::OnBuildDll() {
         return;
     }
     building_ = true;
+    job_ = job;
     ShowUpload(dialog);
 
     std::shared_ptr<CUploaderForm> form = shared_from_this();

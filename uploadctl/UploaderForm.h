@@ -22,6 +22,8 @@
 
 namespace brivel::uploadctl {
 
+class CUploadJob;
+
 class CUploaderForm : public IUploaderUi, public std::enable_shared_from_this<CUploaderForm> {
 public:
     // The properties are the control's; only the form's own thread uses them.
@@ -32,6 +34,9 @@ public:
 
     bool Create(HWND parent, const RECT& position);
     void Destroy();
+    // The control is going: the upload, when one runs, stops waiting on the
+    // service and reports nothing more.
+    void CancelUpload();
     HWND Window() const;
 
     // The container's background colour, used for the form and its texts.
@@ -66,6 +71,7 @@ private:
     // Once the upload has started, a form made again (its window gone with
     // the container's) shows the upload, never "Build DLL".
     bool building_ = false;
+    std::weak_ptr<CUploadJob> job_;  // the upload it started, while it runs
     std::string status_;
     std::atomic<bool> progressHidden_{false};
     WNDPROC staticProc_ = nullptr;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "BuildServiceStandIn.h"
 #include "LoopbackOnly.h"
@@ -74,12 +75,21 @@ protected:
 
     // Start and Run, as the form and the upload thread do; false when the
     // start failed (failure_ tells why).
-    bool RunBuild() {
+    bool RunBuild(UploadWaitBounds bounds = UploadWaitBounds(), int cancelAfterMs = -1) {
         brivel::remotebuild::TickerClock clock = brivel::remotebuild::SystemTickerClock();
         clock.intervalMs = 10;
-        CUploadJob job(SaveFolders{Path("system"), Path("windows")}, clock);
+        CUploadJob job(SaveFolders{Path("system"), Path("windows")}, clock, bounds);
         if (!job.Start(request_, comFile_, host_, target_, failure_)) return false;
+        std::thread canceller;
+        if (cancelAfterMs >= 0)
+            canceller = std::thread([&job, cancelAfterMs] {
+                Sleep(static_cast<DWORD>(cancelAfterMs));
+                const auto start = std::chrono::steady_clock::now();
+                job.Cancel();
+                EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << "Cancel waited";
+            });
         job.Run(ui_);
+        if (canceller.joinable()) canceller.join();
         return true;
     }
 
@@ -394,6 +404,45 @@ TEST_F(UploadJobTest, AnUploadCutOffIsALostConnection) {
     EXPECT_EQ(message.text, "Connection lost");
     EXPECT_EQ(message.caption, "");
     EXPECT_EQ(ui_.Hides(), 1);
+}
+
+// The wait on the service is bounded: a host that stalls, or that sends a
+// filler byte now and then, ends in a lost connection at the bound; and a
+// job cancelled (the control going away) stops waiting without reporting
+// anything (Wine's client does not end a waiting read when the request is
+// closed: there it ends at the next-bytes bound).
+TEST_F(UploadJobTest, TheWaitOnTheServiceEndsAtItsBoundsOrWhenTheJobIsCancelled) {
+    ScriptedReply trickle = ScriptedReply::Ok();
+    for (int i = 0; i < 150; ++i) trickle.Bytes("\x04").Pause(100);
+    const struct {
+        const char* name;
+        ScriptedReply reply;
+        UploadWaitBounds bounds;
+        int cancelAfterMs;
+        bool reported;
+    } cases[] = {
+        {"stall", ScriptedReply::Ok().Estimate(1).Pause(15000).Dll(kBuiltDll), {500, 60000}, -1, true},
+        {"trickle", trickle.Dll(kBuiltDll), {5000, 1500}, -1, true},
+        {"cancel", ScriptedReply::Ok().Estimate(1).Pause(15000).Dll(kBuiltDll), {1500, 60000}, 500, false},
+    };
+    for (const auto& c : cases) {
+        const size_t before = Messages().size();
+        service_.SetReply(c.reply);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(RunBuild(c.bounds, c.cancelAfterMs)) << c.name;
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, std::chrono::seconds(8)) << c.name;
+        const std::vector<RecordingUi::Message> all = Messages();
+        const std::vector<RecordingUi::Message> messages(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        if (c.reported) {
+            ASSERT_EQ(messages.size(), 1u) << c.name;
+            EXPECT_EQ(messages[0].text, "Connection lost") << c.name;
+        } else {
+            EXPECT_TRUE(messages.empty()) << c.name << ": " << (messages.empty() ? "" : messages[0].text);
+        }
+        EXPECT_FALSE(std::filesystem::exists(Path("system") + "\\JLib.dll")) << c.name;
+        EXPECT_EQ(TemporaryDllFiles(), temporaryFilesBefore_) << c.name;
+    }
 }
 
 TEST_F(UploadJobTest, NoHostNameIsReportedBeforeAnyRequest) {
