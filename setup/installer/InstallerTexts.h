@@ -21,6 +21,11 @@ constexpr const char kNotADirectoryCaption[] = "Not a directory";
 constexpr const char kCreateFolder[] = "Target folder does not exist, create? ";
 constexpr const char kCreateFolderCaption[] = "Create directory";
 constexpr const char kCannotCreateFolder[] = ": Could not create directory";
+constexpr const char kFolderExists[] =
+    "%s already exists, and this installer did not make it.\nThe installation loads programs from this folder and "
+    "copies files from it into the system folder: whoever can change its files can change what runs there.\n"
+    "Install into it anyway?";
+constexpr const char kFolderExistsCaption[] = "Existing folder";
 constexpr const char kCannotCreateFolderCaption[] = "Directory Creation Error";
 
 constexpr const char kServiceName[] = "BrivelWindowsServer";

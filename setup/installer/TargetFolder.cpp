@@ -2,7 +2,9 @@
 
 #include "InstallerDialogs.h"
 #include "InstallerTexts.h"
+#include "RecordedInstallation.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace brivel::setup {
@@ -106,6 +108,16 @@ bool ConfirmTargetFolder(InstallSession& session) {
         if (!EnsureDirectory(folder, false, owner)) return false;
         break;
     case PathKind::Directory:
+        // Any user may have made it (the default folder lies in the root
+        // of the drive): only the earlier installation's folder is taken
+        // without asking. No is the default.
+        if (!SameFolder(folder, RecordedInstallationFolder(session.uninstallKeyName.c_str()))) {
+            std::vector<char> question(folder.size() + sizeof texts::kFolderExists);
+            std::snprintf(question.data(), question.size(), texts::kFolderExists, folder.c_str());
+            if (MessageBoxA(owner, question.data(), texts::kFolderExistsCaption,
+                            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+                return false;
+        }
         break;
     }
     ProgressDialog progress(session);

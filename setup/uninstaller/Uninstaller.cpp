@@ -15,6 +15,7 @@
 #include "PayloadArchive.h"
 #include "ProcAddress.h"
 #include "ProgramGroupClient.h"
+#include "RecordedInstallation.h"
 #include "RemovalPlan.h"
 #include "SelfDeleteBatch.h"
 #include "SystemClasspath.h"
@@ -125,53 +126,11 @@ DWORD WINAPI UninstallThread(LPVOID) {
     return 0;
 }
 
-// The folder of the program that the edition's uninstall entry starts, or
-// empty when there is no entry or it names no program.
-std::string RecordedFolder(const char* keyName) {
-    HKEY key = nullptr;
-    std::string path = std::string(kUninstallKeyPath) + "\\" + keyName;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return std::string();
-    DWORD type = 0, size = 0;
-    std::string command;
-    if (RegQueryValueExA(key, "UninstallString", nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ &&
-        size > 0) {
-        std::vector<char> text(size + 1, '\0');
-        if (RegQueryValueExA(key, "UninstallString", nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size) ==
-            ERROR_SUCCESS)
-            command = text.data();
-    }
-    RegCloseKey(key);
-    // The quoted program path the installer writes, or a path as it stands.
-    if (!command.empty() && command[0] == '"') command = command.substr(1, command.find('"', 1) - 1);
-    return command.empty() ? std::string() : PathFolder(command);
-}
-
-// The folder as the platform names it in full and long form.
-std::string CanonicalFolder(const std::string& folder) {
-    std::vector<char> full(MAX_PATH);
-    DWORD n = GetFullPathNameA(folder.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (n >= full.size()) {
-        full.resize(n + 1);
-        n = GetFullPathNameA(folder.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    }
-    std::string path = n > 0 && n < full.size() ? std::string(full.data(), n) : folder;
-    std::vector<char> longForm(MAX_PATH);
-    n = GetLongPathNameA(path.c_str(), longForm.data(), static_cast<DWORD>(longForm.size()));
-    if (n >= longForm.size()) {
-        longForm.resize(n + 1);
-        n = GetLongPathNameA(path.c_str(), longForm.data(), static_cast<DWORD>(longForm.size()));
-    }
-    if (n > 0 && n < longForm.size()) path.assign(longForm.data(), n);
-    while (path.size() > 3 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
-    return path;
-}
-
 // The uninstaller removes files by the names of its payload inside its own
 // folder: only where the uninstall entry says the kit was installed.
 bool RunsFromTheRecordedFolder(const Uninstallation& job) {
-    std::string recorded = RecordedFolder(job.edition->uninstallKeyName);
-    return !recorded.empty() &&
-           lstrcmpiA(CanonicalFolder(recorded).c_str(), CanonicalFolder(PathFolder(job.programPath)).c_str()) == 0;
+    std::string recorded = RecordedInstallationFolder(job.edition->uninstallKeyName);
+    return !recorded.empty() && SameFolder(recorded, PathFolder(job.programPath));
 }
 
 void OnStart(HWND window) {

@@ -326,10 +326,22 @@ TEST_F(KitInstall, InstallsTheWholeKitAndItsUninstallerRemovesEverythingAndItsel
     EXPECT_NE(ReadFileBytes(groupRecord_).find("[DeleteGroup(\"Brivel\")]", groupBefore.size()), std::string::npos);
 }
 
+// The earlier installation's folder (its uninstall entry names it) is taken
+// without a question.
 TEST_F(KitInstall, AConfigurationKeptFromAnEarlierInstallationIsNeitherReplacedNorExpanded) {
     SavedMachineClasspath classpath;
     ASSERT_TRUE(CreateDirectoryA(Path("Program Files").c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryA(target_.c_str(), nullptr));
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                  nullptr),
+                  ERROR_SUCCESS);
+        const std::string command = "\"" + target_ + "\\" + kit_.uninstallerName + "\"";
+        RegSetValueExA(key, "UninstallString", 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                       static_cast<DWORD>(command.size() + 1));
+        RegCloseKey(key);
+    }
     const std::string settings = "defaultPort: 7100\r\n# kept in $TGTDIR\r\n";
     brivel::testing::WriteFileBytes(target_ + "\\BrivelServer.config", settings);
     KitProgram installer;
@@ -338,6 +350,47 @@ TEST_F(KitInstall, AConfigurationKeptFromAnEarlierInstallationIsNeitherReplacedN
     ExpectFinished(installer, progress);
     EXPECT_EQ(ReadFileBytes(target_ + "\\BrivelServer.config"), settings);
     EXPECT_TRUE(FileExists(target_ + "\\Brivel.exe"));
+}
+
+// A folder that exists and is no earlier installation of the kit (any user
+// may have made it, and may change its files between their extraction and
+// the steps that load them and copy them into the system folder) is used
+// only after the user says so; No, the default, changes nothing.
+TEST_F(KitInstall, AnExistingFolderTheKitDidNotMakeIsUsedOnlyAfterTheUserSaysSo) {
+    ASSERT_TRUE(CreateDirectoryA(Path("Program Files").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(target_.c_str(), nullptr));
+    brivel::testing::WriteFileBytes(target_ + "\\theirs.txt", "made by someone else");
+    for (const int answer : {IDNO, IDYES}) {
+        SavedMachineClasspath classpath;
+        KitProgram installer;
+        HWND folderDialog = StartInstaller(installer);
+        ASSERT_NE(folderDialog, nullptr);
+        SetText(folderDialog, IDC_FOLDER, target_);
+        Click(folderDialog, IDOK);
+        HWND license = installer.WaitForDialog(kLicenseCaption);
+        ASSERT_NE(license, nullptr);
+        Click(license, IDOK);
+        HWND question = installer.WaitForDialog("Existing folder");
+        ASSERT_NE(question, nullptr) << "no question for the existing folder";
+        EXPECT_NE(StaticTexts(question).find(target_), std::string::npos) << StaticTexts(question);
+        EXPECT_EQ(GetWindowLongA(GetDlgItem(question, IDNO), GWL_STYLE) & BS_DEFPUSHBUTTON,
+                  static_cast<LONG>(BS_DEFPUSHBUTTON))
+            << "No is the default";
+        Click(question, answer);
+        if (answer == IDNO) {
+            EXPECT_EQ(installer.WaitForExit(), 0u);
+            EXPECT_FALSE(installer.Shows(kProgressCaption));
+            EXPECT_FALSE(FileExists(target_ + "\\Brivel.exe"));
+            EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+            EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, kEnvironmentKey, "CLASSPATH").bytes, classpath.Saved().bytes);
+        } else {
+            HWND progress = installer.WaitForDialog(kProgressCaption);
+            ASSERT_NE(progress, nullptr);
+            ExpectFinished(installer, progress);
+            EXPECT_TRUE(FileExists(target_ + "\\Brivel.exe"));
+        }
+        EXPECT_EQ(ReadFileBytes(target_ + "\\theirs.txt"), "made by someone else");
+    }
 }
 
 TEST_F(KitInstall, CancelInTheFolderDialogChangesNothing) {
@@ -459,6 +512,7 @@ TEST_F(KitInstall, ADamagedArchiveIsRefusedAndNothingIsWritten) {
     brivel::testing::WriteFileBytes(
         largeText, CraftedInstaller({{"Readme.txt", "$TGTDIR\r\n" + std::string(brivel::setup::kMaxMacroFileBytes, 'x'), 1}}));
     for (const std::string& program : {escaping, large, largePackageList, largeText}) {
+        RemoveDirectoryA(target_.c_str());  // the run before made it, empty
         SavedMachineClasspath classpath;
         KitProgram run;
         HWND progress = InstallInto(run, target_, !FolderExists(target_), program, folder_.string());
