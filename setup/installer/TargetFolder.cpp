@@ -68,7 +68,9 @@ bool EnsureDirectory(const std::string& given, bool parentsOnly, HWND owner) {
     std::string path = FullPathOf(given);
     const size_t root = RootLength(path);
     while (path.size() > root && IsSeparator(path.back())) path.pop_back();
-    if (path.size() <= root) return true;  // a root is the platform's to have, not ours to make
+    // A root is the platform's to have, not ours to make: one that is not
+    // there (a drive not ready, a share not reached) is reported.
+    if (path.size() <= root && (parentsOnly || KindOf(path) == PathKind::Directory)) return true;
     // The folders to make, the innermost first. Each parent is shorter than
     // the path before it, so the walk ends at the root whatever form the
     // path has, even where the root itself is missing (a drive that is not

@@ -604,7 +604,9 @@ TEST_F(KitInstall, AFolderThatCannotBeMadeIsReportedAndNothingChanges) {
         const char* reported;
     } cases[] = {{"Q:\\Brivel", "Q:\\Brivel"},
                  {"Q:Brivel", "Q:\\Brivel"},
-                 {"\\\\nohost.invalid\\share\\Brivel", "\\\\nohost.invalid\\share\\Brivel"}};
+                 {"\\\\nohost.invalid\\share\\Brivel", "\\\\nohost.invalid\\share\\Brivel"},
+                 {"Q:\\", "Q:\\"},
+                 {"\\\\nohost.invalid\\share", "\\\\nohost.invalid\\share"}};
     for (const auto& c : cases) {
         SavedMachineClasspath classpath;
         KitProgram installer;
