@@ -277,8 +277,10 @@ void CBridgeGenerator::InitInterfaceMappers() {
     m_objectMappers[0].reset(new CObjectTypeMapper(this, CObjectTypeMapper::kInvoke, 0));
     m_objectMappers[1].reset(new CObjectTypeMapper(this, CObjectTypeMapper::kInvoke, 1));
     m_objectMappers[2].reset(new CObjectTypeMapper(this, CObjectTypeMapper::kInvokeUnknown, 1));
-    for (int level = 0; level < 3; ++level)
+    for (int level = 0; level < 3; ++level) {
         m_objectMappers[3 + level].reset(new CObjectTypeMapper(this, CObjectTypeMapper::kVtbl, level));
+        m_objectMappers[6 + level].reset(new CObjectTypeMapper(this, CObjectTypeMapper::kVtblDispatch, level));
+    }
 }
 
 CTypeMapper* CBridgeGenerator::InvokeObjectMapper(bool byRef, VARTYPE vt) {
@@ -286,8 +288,8 @@ CTypeMapper* CBridgeGenerator::InvokeObjectMapper(bool byRef, VARTYPE vt) {
     return m_objectMappers[vt == VT_UNKNOWN ? 2 : 1].get();
 }
 
-CTypeMapper* CBridgeGenerator::VtblObjectMapper(int level) {
-    return m_objectMappers[3 + (level < 0 ? 0 : level > 2 ? 2 : level)].get();
+CTypeMapper* CBridgeGenerator::VtblObjectMapper(int level, bool dispatch) {
+    return m_objectMappers[(dispatch ? 6 : 3) + (level < 0 ? 0 : level > 2 ? 2 : level)].get();
 }
 
 CFixedArrayTypeMapper* CBridgeGenerator::FixedArrayMapper(CTypeMapper* element, int count) {

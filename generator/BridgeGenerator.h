@@ -192,7 +192,7 @@ public:
     // fixed-array mappers and the known-interface mappers of the run.
     CTypeMapper* OwnMapper(CTypeMapper* mapper) override { m_ownedMappers.emplace_back(mapper); return mapper; }
     CTypeMapper* InvokeObjectMapper(bool byRef, VARTYPE vt) override;
-    CTypeMapper* VtblObjectMapper(int level) override;
+    CTypeMapper* VtblObjectMapper(int level, bool dispatch) override;
     CFixedArrayTypeMapper* FixedArrayMapper(CTypeMapper* element, int count) override;
     // The fixed-array mappers in the order they were made.
     const std::vector<CFixedArrayTypeMapper*>& FixedArrayMappers() const { return m_fixedArrays; }
@@ -287,6 +287,7 @@ private:
     int m_iidMapRowCount = 0;
     int m_thunkCounter = 1;
     bool m_paramIndexWritten = false;
+    bool m_recordCheckWritten = false;
     bool m_buildFiles = true;
     bool m_remoteAccess = false;
     bool m_serverOnlyCreation = false;
@@ -312,5 +313,5 @@ private:
     std::vector<CFixedArrayTypeMapper*> m_fixedArrays;  // owned by m_ownedMappers
     // The job's generic object mappers: Invoke by value, by reference, an
     // IUnknown by reference; virtual-call levels 0, 1 and 2.
-    std::unique_ptr<CTypeMapper> m_objectMappers[6];
+    std::unique_ptr<CTypeMapper> m_objectMappers[9];
 };

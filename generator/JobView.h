@@ -51,9 +51,9 @@ public:
     // The generic IUnknown/IDispatch mappers of this job, which name its
     // interface map: on the Invoke path by value and by reference (an
     // IUnknown by reference has its own, vt VT_UNKNOWN), on the virtual-call
-    // path per indirection level 0 to 2.
+    // path per indirection level 0 to 2, an IUnknown or an IDispatch.
     virtual CTypeMapper* InvokeObjectMapper(bool byRef, VARTYPE vt) = 0;
-    virtual CTypeMapper* VtblObjectMapper(int level) = 0;
+    virtual CTypeMapper* VtblObjectMapper(int level, bool dispatch) = 0;
     // The run's fixed-array mapper for (element mapper, element count), made
     // on first request; the JNI file's table lists them in that order.
     virtual CFixedArrayTypeMapper* FixedArrayMapper(CTypeMapper* element, int count) = 0;

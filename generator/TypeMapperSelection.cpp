@@ -172,7 +172,10 @@ CTypeMapper* SelectInvokeInterfaceMapper(IJobView* job, bool byRef, VARTYPE vt) 
     return job->InvokeObjectMapper(byRef, vt);
 }
 
-CTypeMapper* SelectInterfaceMapper(IJobView* job, int level) { return job->VtblObjectMapper(level); }
+// `vt`: VT_UNKNOWN or VT_DISPATCH (a by-reference flag is ignored).
+CTypeMapper* SelectInterfaceMapper(IJobView* job, int level, VARTYPE vt) {
+    return job->VtblObjectMapper(level, (vt & ~VT_BYREF) == VT_DISPATCH);
+}
 
 CTypeMapper* SelectSmallIntMapper(VARTYPE vt) {
     if (vt == VT_ERROR) return &g_errorMapper;
@@ -259,7 +262,7 @@ CTypeMapper* SelectVtblParamMapper(ITypeInfo* info, bool isResult, IJobView* job
         return Fail(error, "Unsupported type");
     case VT_ERROR: case VT_CARRAY: return Fail(error, kUnsupportedType);
     case VT_LPSTR: return &g_lpstrMapper;
-    case VT_DISPATCH: case VT_UNKNOWN: return SelectInterfaceMapper(job, 0);
+    case VT_DISPATCH: case VT_UNKNOWN: return SelectInterfaceMapper(job, 0, vt);
     case VT_VARIANT: return &g_variantLevel0Mapper;
     case VT_SAFEARRAY: return SelectSafeArrayMapper(false, info, job, desc->lptdesc, out, context, isResult, error);
     case VT_USERDEFINED: return SelectUserDefinedMapper(job, info, desc->hreftype, out ? 2 : 0, context, error, 0);
@@ -271,7 +274,7 @@ CTypeMapper* SelectVtblParamMapper(ITypeInfo* info, bool isResult, IJobView* job
         VARTYPE base = vt & ~VT_BYREF;
         if (base == VT_VARIANT) return &g_variantLevel1Mapper;
         if (base == VT_LPSTR) return &g_lpstrRefMapper;
-        if (IsInterface(base)) return SelectInterfaceMapper(job, 1);
+        if (IsInterface(base)) return SelectInterfaceMapper(job, 1, base);
         if (base == VT_USERDEFINED)
             return SelectUserDefinedMapper(job, info, desc->hreftype, out ? 2 : 1, context, error, 1);
         if (CTypeMapper* mapper = ByRefForm(base)) return mapper;
@@ -281,7 +284,7 @@ CTypeMapper* SelectVtblParamMapper(ITypeInfo* info, bool isResult, IJobView* job
     if (vt == VT_PTR) {
         const TYPEDESC* target = desc->lptdesc;
         VARTYPE tvt = target->vt;
-        if (IsInterface(tvt)) return SelectInterfaceMapper(job, 1);
+        if (IsInterface(tvt)) return SelectInterfaceMapper(job, 1, tvt);
         if (tvt == VT_VARIANT) return &g_variantLevel1Mapper;
         if (tvt == (VT_BYREF | VT_VARIANT)) {
             if (job) job->NoteVariantPointerPointer();
@@ -296,11 +299,11 @@ CTypeMapper* SelectVtblParamMapper(ITypeInfo* info, bool isResult, IJobView* job
             return SelectUserDefinedMapper(job, info, target->hreftype, out ? 2 : 1, context, error, 1);
         if (tvt == (VT_BYREF | VT_USERDEFINED))
             return SelectUserDefinedMapper(job, info, target->hreftype, out ? 2 : 1, context, error, 2);
-        if (IsInterface(tvt & ~VT_BYREF)) return SelectInterfaceMapper(job, 2);
+        if (IsInterface(tvt & ~VT_BYREF)) return SelectInterfaceMapper(job, 2, tvt);
         if (tvt == VT_PTR) {
             const TYPEDESC* inner = target->lptdesc;
             VARTYPE ivt = inner->vt;
-            if (IsInterface(ivt) || IsInterface(ivt & ~VT_BYREF)) return SelectInterfaceMapper(job, 2);
+            if (IsInterface(ivt) || IsInterface(ivt & ~VT_BYREF)) return SelectInterfaceMapper(job, 2, ivt);
             if (ivt == VT_VARIANT) {
                 if (job) job->NoteVariantPointerPointer();
                 return &g_variantLevel2Mapper;

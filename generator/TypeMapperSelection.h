@@ -24,7 +24,7 @@ constexpr int kMaxParameters = 100;
 // The job's generic IUnknown/IDispatch mappers: the Invoke path's of an
 // IDispatch or (vt) IUnknown value, the virtual-call path's per level.
 CTypeMapper* SelectInvokeInterfaceMapper(IJobView* job, bool byRef, VARTYPE vt = VT_DISPATCH);
-CTypeMapper* SelectInterfaceMapper(IJobView* job, int level);
+CTypeMapper* SelectInterfaceMapper(IJobView* job, int level, VARTYPE vt);
 
 CTypeMapper* SelectTypeMapper(ITypeInfo* info, bool isResult, IJobView* job, const TYPEDESC* desc,
                               bool out, int context, CString& error);

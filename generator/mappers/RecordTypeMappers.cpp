@@ -347,6 +347,16 @@ void CRecordTypeMapper::EmitEventParam(const CMapperCall& call, int e, FILE* f) 
     fprintf(f, "\tjfieldID evRecordFieldIds%d[%d];\n", e, FieldIdCount());
 }
 
+CString CRecordTypeMapper::GetEventArgumentHeldCheck(const char* arg) {
+    CString check;
+    if (!IsWritten()) return check;
+    if (IsDirect())
+        check.Format("brivelEventRecordIs( %s, NULL, %d )", arg, Size());
+    else
+        check.Format("brivelEventRecordIs( %s, &IID_Record%s, %d )", arg, m_record->javaName.c_str(), Size());
+    return check;
+}
+
 void CRecordTypeMapper::GetEventArgExpr(int e, CString& text) {
     if (!IsWritten()) {
         text = "(jobject) 0";

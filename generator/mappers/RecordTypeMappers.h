@@ -53,6 +53,9 @@ public:
     void GetEventArgExpr(int eventParam, CString& text) override;
     // The record's address is read from either form of VT_RECORD.
     CString GetEventArgumentHeldVt(bool& either) override { either = true; return "VT_RECORD"; }
+    // The caller's record must be of this type and size (its IRecordInfo
+    // says so): the sink empties, reads and writes back that many bytes.
+    CString GetEventArgumentHeldCheck(const char* arg) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
     void GetVtblEventArgExpr(int arg, CString& text) override;
 

@@ -279,8 +279,9 @@ public:
 class CObjectTypeMapper : public CShapeTypeMapper {
 public:
     // The IDispatch::Invoke path (an IUnknown apart: by reference its
-    // VARIANT must say VT_UNKNOWN), and the virtual-table path.
-    enum Family { kInvoke, kInvokeUnknown, kVtbl };
+    // VARIANT must say VT_UNKNOWN), and the virtual-table path (an IUnknown,
+    // and an IDispatch, which is queried for).
+    enum Family { kInvoke, kInvokeUnknown, kVtbl, kVtblDispatch };
     // `job`: the job whose interface map the conversions name (its row
     // count); none names an empty map.
     CObjectTypeMapper(IJobView* job, Family family, int level) : m_job(job), m_family(family), m_level(level) {}

@@ -96,6 +96,10 @@ public:
     // either way when `either` is set (the mapper reads both). Empty: any
     // argument can be read.
     virtual CString GetEventArgumentHeldVt(bool& either) { either = false; return CString(); }
+    // Where the argument is read as it comes: a condition of the sink's C++
+    // on `arg` (a VARIANTARG *, of the type above) that must also hold
+    // before anything of it is read or written. Empty: its type is enough.
+    virtual CString GetEventArgumentHeldCheck(const char* arg) { (void)arg; return CString(); }
     virtual bool PassesByRefThroughArray() { return true; }
     virtual void EmitEventArrayCreate(int eventParam, FILE* file);
     virtual void EmitEventArrayFillFromVtbl(const CMapperCall&, int arg, FILE* file) { (void)arg; (void)file; }

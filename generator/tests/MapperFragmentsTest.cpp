@@ -454,7 +454,7 @@ TEST(ObjectMapper, ConversionsNameTheInterfaceMapOfTheirJob) {
     job.SetIidMapRowCount(13);
     auto* byValue = static_cast<CObjectTypeMapper*>(SelectInvokeInterfaceMapper(&job, false));
     auto* byRef = static_cast<CObjectTypeMapper*>(SelectInvokeInterfaceMapper(&job, true));
-    auto* level2 = static_cast<CObjectTypeMapper*>(SelectInterfaceMapper(&job, 2));
+    auto* level2 = static_cast<CObjectTypeMapper*>(SelectInterfaceMapper(&job, 2, VT_UNKNOWN));
     // Another job's mappers are its own and name its own map, whichever
     // writes first.
     CTestJob other;

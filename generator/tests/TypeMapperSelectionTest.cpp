@@ -153,8 +153,11 @@ TEST_F(Selection, PointerShapes) {
     EXPECT_EQ(SelectTypeMapper(nullptr, false, &job, chain.Make(VT_UNKNOWN, 2), false, 1, error), unknownRef);
     EXPECT_NE(unknownRef, SelectInvokeInterfaceMapper(&job, true));
     EXPECT_EQ(SelectTypeMapper(nullptr, false, &job, chain.Make(VT_UNKNOWN, 0), false, 1, error), SelectInvokeInterfaceMapper(&job, false));
-    EXPECT_EQ(SelectVtblParamMapper(nullptr, false, &job, chain.Make(VT_UNKNOWN, 1), false, 1, error), SelectInterfaceMapper(&job, 1));
-    EXPECT_EQ(SelectVtblParamMapper(nullptr, false, &job, chain.Make(VT_DISPATCH, 2), false, 1, error), SelectInterfaceMapper(&job, 2));
+    // On the virtual-call path an IDispatch (queried for) is apart from an IUnknown (handed over as held).
+    EXPECT_EQ(SelectVtblParamMapper(nullptr, false, &job, chain.Make(VT_UNKNOWN, 1), false, 1, error), SelectInterfaceMapper(&job, 1, VT_UNKNOWN));
+    EXPECT_EQ(SelectVtblParamMapper(nullptr, false, &job, chain.Make(VT_DISPATCH, 2), false, 1, error), SelectInterfaceMapper(&job, 2, VT_DISPATCH));
+    EXPECT_EQ(SelectVtblParamMapper(nullptr, false, &job, chain.Make(VT_DISPATCH, 0), false, 1, error), SelectInterfaceMapper(&job, 0, VT_DISPATCH));
+    EXPECT_NE(SelectInterfaceMapper(&job, 1, VT_UNKNOWN), SelectInterfaceMapper(&job, 1, VT_DISPATCH));
 }
 
 TEST_F(Selection, FixedArraysOnlyInRecordsAndSharedPerElementAndCount) {

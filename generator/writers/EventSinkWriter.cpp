@@ -654,6 +654,18 @@ void WriteSinkObjectMethods(FILE* f, const CInterfaceEntry* entry, const char* n
     fprintf(f, "HRESULT STDMETHODCALLTYPE %sHandlerImpl::GetIDsOfNames( REFIID riid, LPOLESTR __RPC_FAR *rgszNames, UINT cNames, LCID lcid, DISPID __RPC_FAR *rgDispId)\n{\n\treturn E_NOTIMPL;\n}\n\n", name);
 }
 
+// Some argument of the sink's events is checked beyond its type (a record).
+bool ChecksRecords(const std::vector<EventRecord>& records) {
+    for (const EventRecord& record : records)
+        for (CTypeMapper* mapper : record.mappers) {
+            bool either = false;
+            if (mapper->GetEventArgumentVt().IsEmpty() && !mapper->GetEventArgumentHeldVt(either).IsEmpty() &&
+                !mapper->GetEventArgumentHeldCheck("arg").IsEmpty())
+                return true;
+        }
+    return false;
+}
+
 // An event's arguments as the event declares them, before any is read: each
 // goes through brivelEventArgument into the case's own array (a conversion
 // into brivelOwnArgs, cleared at the end of the case), or, where the mapper
@@ -676,6 +688,11 @@ void WriteEventArgumentTypes(FILE* f, const EventRecord& record) {
                     "\t\tif ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex%d], %s, %s, "
                     "&brivelArgs[%d] ))) brivelBadArg = eventParamIndex%d;\n",
                     i, held.c_str(), either ? "true" : "false", i, i);
+            CString use;
+            use.Format("&brivelArgs[%d]", i);
+            CString check = mapper->GetEventArgumentHeldCheck(use.c_str());
+            if (!check.IsEmpty())
+                fprintf(f, "\t\tif ( brivelBadArg < 0 && !%s ) brivelBadArg = eventParamIndex%d;\n", check.c_str(), i);
             continue;
         }
         if (vt.IsEmpty()) vt = "VT_EMPTY";
@@ -913,8 +930,11 @@ void CBridgeGenerator::WriteEventSink(CInterfaceEntry* entry, const CString& lis
         m_paramIndexWritten = true;
         // Named arguments come first in rgvarg, wherever the positional index
         // stands; positional ones follow in reverse order. A parameter the
-        // caller did not pass gives -1.
+        // caller did not pass gives -1, and so does every parameter when the
+        // caller names more arguments than it passes (their indexes would
+        // lie past its array).
         fputs("int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )\n{\n"
+              "\tif ( param->cNamedArgs > param->cArgs ) return -1;\n"
               "\tfor ( int i = 0; i < (int) param->cNamedArgs; i++ ) {\n"
               "\t\tif ( param->rgdispidNamedArgs[i] == arg )\n"
               "\t\t\treturn i;\n"
@@ -1000,6 +1020,26 @@ void CBridgeGenerator::WriteEventSink(CInterfaceEntry* entry, const CString& lis
               "\t}\n"
               "\tif ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();\n"
               "\treturn hr;\n"
+              "}\n\n",
+              f);
+    }
+    if (!m_recordCheckWritten && ChecksRecords(records)) {
+        m_recordCheckWritten = true;
+        // A record that the sink reads and writes as its event declares it:
+        // the caller's IRecordInfo must say that size and, where the record
+        // has one, that identifier, before a byte of it is touched (a record
+        // of another type, or of another version of the type, would be read
+        // or overwritten past its end). No record is nothing to touch; a
+        // record without an identifier may come without its information (it
+        // has no identifier to find one by), and is then taken as declared.
+        fputs("static bool brivelEventRecordIs( VARIANTARG * arg, const GUID * guid, ULONG size )\n{\n"
+              "\tif ( V_RECORD( arg ) == NULL ) return true;\n"
+              "\tIRecordInfo * info = V_RECORDINFO( arg );\n"
+              "\tif ( info == NULL ) return guid == NULL;\n"
+              "\tULONG actual = 0;\n"
+              "\tif ( FAILED( info->GetSize( &actual )) || actual != size ) return false;\n"
+              "\tGUID named;\n"
+              "\treturn guid == NULL || ( SUCCEEDED( info->GetGuid( &named )) && IsEqualGUID( named, *guid ));\n"
               "}\n\n",
               f);
     }

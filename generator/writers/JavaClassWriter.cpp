@@ -40,6 +40,7 @@ CString CBridgeGenerator::ListenerClassName(CInterfaceEntry* entry) {
 
 bool CBridgeGenerator::WriteJavaClasses() {
     m_paramIndexWritten = false;
+    m_recordCheckWritten = false;
     m_remoteIidLists = 0;
     for (CCoclassEntry* coclass : m_coclassList)
         if (!WriteCoclassClass(coclass)) break;

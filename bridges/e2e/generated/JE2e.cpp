@@ -1,5 +1,5 @@
 // File: C:\brivel-e2e\JE2e.cpp
-// Generated: Wed Dec 09 23:05:11 2026
+// Generated: Sun Dec 13 11:30:29 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -2056,6 +2056,7 @@ HRESULT STDMETHODCALLTYPE DLedgerEventsHandlerImpl::GetIDsOfNames( REFIID riid, 
 
 int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
 {
+	if ( param->cNamedArgs > param->cArgs ) return -1;
 	for ( int i = 0; i < (int) param->cNamedArgs; i++ ) {
 		if ( param->rgdispidNamedArgs[i] == arg )
 			return i;
@@ -2128,6 +2129,17 @@ static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, 
 	}
 	if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 	return hr;
+}
+
+static bool brivelEventRecordIs( VARIANTARG * arg, const GUID * guid, ULONG size )
+{
+	if ( V_RECORD( arg ) == NULL ) return true;
+	IRecordInfo * info = V_RECORDINFO( arg );
+	if ( info == NULL ) return guid == NULL;
+	ULONG actual = 0;
+	if ( FAILED( info->GetSize( &actual )) || actual != size ) return false;
+	GUID named;
+	return guid == NULL || ( SUCCEEDED( info->GetGuid( &named )) && IsEqualGUID( named, *guid ));
 }
 
 HRESULT STDMETHODCALLTYPE DLedgerEventsHandlerImpl::Invoke( DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
@@ -2305,6 +2317,7 @@ HRESULT STDMETHODCALLTYPE DLedgerEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
 		int brivelBadArg = -1;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[0], NULL, 40 ) ) brivelBadArg = eventParamIndex0;
 		if ( brivelBadArg >= 0 ) {
 			for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;

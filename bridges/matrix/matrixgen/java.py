@@ -173,13 +173,13 @@ def call_parts(cell, var):
         after = ["Cells.expect(%s, \"the byte\", String.valueOf(h[0]));" % k.j_eq("h[0]", out)] if f.writes else []
         return ["byte[] h = new byte[] { %s };" % lit(k, a)], "%s.%s(h);" % (var, m), after
     if not f.writes:
-        return [], "%s.%s(%s);" % (var, m, lit(k, a)), []
+        return [], "%s.%s(%s);" % (var, m, k.j_lit_in(a)), []
     if k.kind_word:
         return (["%s r = %s;" % (k.java, lit(k, a))], "%s.%s(r);" % (var, m),
                 ["Cells.expect(%s, \"the record\", %s);" % (k.j_eq("r", out), k.j_show("r"))])
     # An out-only argument's array still holds the caller's old value, which
     # must not reach the callee (a VARIANT's holder is null: the natural call).
-    initial = lit(k, a) if f.reads or k is not K.VARIANT else k.j_blank()
+    initial = k.j_lit_in(a) if f.reads or k is not K.VARIANT else k.j_blank()
     return (["%s[] h = %snew %s[] { %s }%s;" % (k.java, "c.own(" if owns(k) else "", k.java,
                                                initial, ")" if owns(k) else "")],
             "%s.%s(h);" % (var, m),
@@ -237,10 +237,10 @@ def empty_body(cell, var):
     if not f.writes:
         if param in PRIMITIVES:
             return before + [call]
-        return ["%s arg = %s;" % (param, lit(k, a)), "%s.%s(arg);" % (var, m),
-                "Cells.expect(%s, \"%s\", %s);" % (k.j_eq("arg", a), kept, k.j_show("arg"))]
+        return ["%s arg = %s;" % (param, k.j_lit_in(a)), "%s.%s(arg);" % (var, m),
+                "Cells.expect(%s, \"%s\", %s);" % (k.j_eq_in("arg", a), kept, k.j_show("arg"))]
     held = "r" if k.kind_word else "h[0]"
-    check = k.j_eq(held, a) if f.reads else k.j_is_blank(held)
+    check = k.j_eq_in(held, a) if f.reads else k.j_is_blank(held)
     return before + [call, "Cells.expect(%s, \"%s\", %s);" % (check, kept, k.j_show(held))]
 
 
@@ -262,7 +262,7 @@ def failing_body(cell, var):
         elif k.kind_word:
             lines.append("Cells.expect(%s, \"the record after a failure\", %s);" % (k.j_eq("r", k.values[0]), k.j_show("r")))
         else:
-            lines.append("Cells.expect(%s, \"the value after a failure\", %s);" % (k.j_eq("h[0]", k.values[0]), k.j_show("h[0]")))
+            lines.append("Cells.expect(%s, \"the value after a failure\", %s);" % (k.j_eq_in("h[0]", k.values[0]), k.j_show("h[0]")))
     return lines
 
 
@@ -477,8 +477,8 @@ def events_program(name, doc, path, refused_path, generated, build):
     for cell in T.refused_cells():
         if cell.path is not refused_path or isinstance(T.expectation(cell, build), T.Refused):
             continue
-        program.calls.append("c.run(%s, () -> c.fireRefused(%s, %s, %s));" % (
-            java_string(cell.name), java_string(cell.shape.method), vtable, "true" if T.sink_types(cell.shape) else "false"))
+        program.calls.append("c.run(%s, () -> c.fireRefused(%s, %s, %d));" % (
+            java_string(cell.name), java_string(cell.shape.method), vtable, T.type_refusals(cell.shape)))
     # What the sink reports to the listener is the cell's too.
     methods.append("        @Override\n        public void TavoOnEventError(String event, String error) {\n"
                    "            c.sinkReported(event, error, null);\n        }\n\n"

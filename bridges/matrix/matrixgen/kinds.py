@@ -95,6 +95,22 @@ class Kind:
         """A std::string describing a value, for mismatch messages."""
         return "Show( %s )" % expr
 
+    # A call hands the callee the value a; for most kinds it is the value
+    # the other cells use. A generic object goes as a loose object (its
+    # IUnknown apart from its IDispatch), so that a callee declared to take
+    # an IDispatch sees whether it got one.
+    def s_check_in(self, expr, value):
+        return self.s_check(expr, value)
+
+    def s_show_in(self, expr):
+        return self.s_show(expr)
+
+    def j_lit_in(self, value):
+        return self.j_lit(value)
+
+    def j_eq_in(self, expr, value):
+        return self.j_eq(expr, value)
+
     def s_poison(self, target):
         """Makes an event's out-only argument hold what no reader may take
         (its incoming value is undefined): a sink must write it, never read
@@ -541,6 +557,7 @@ class Interface(Kind):
     values = (1, 2, 3)
     forms = F.SCALAR + F.POINTER2
     event_forms = F.EVENT_FORMS
+    loose_calls = False  # a call hands over a loose object as the value a (not in arrays)
 
     def __init__(self, name, idl, cxx, java, vt, sa=None, forms=None):
         self.name, self.idl, self.cxx, self.java, self.vt = name, idl, cxx, java, vt
@@ -588,6 +605,20 @@ class Interface(Kind):
     def j_blank(self):
         return "null"
 
+    def s_check_in(self, expr, value):
+        if not self.loose_calls:
+            return self.s_check(expr, value)
+        return "LooseIs( %s, %d, %s )" % (expr, value, "true" if self.vt == "VT_DISPATCH" else "false")
+
+    def s_show_in(self, expr):
+        return "ShowLoose( %s )" % expr if self.loose_calls else self.s_show(expr)
+
+    def j_lit_in(self, value):
+        return "c.loose(%d)" % value if self.loose_calls else self.j_lit(value)
+
+    def j_eq_in(self, expr, value):
+        return "c.isLoose(%s, %d)" % (expr, value) if self.loose_calls else self.j_eq(expr, value)
+
 
 UNKNOWN = Interface("Unknown", "IUnknown*", "IUnknown*", "brivel.TavoObject", "VT_UNKNOWN",
                     forms=F.SCALAR + F.POINTER2 + F.ARRAYS)
@@ -604,6 +635,8 @@ UNKNOWN.sa_idl = "UnknownPtr"    # SAFEARRAY(IUnknown*)
 DISPATCH.sa_idl = "DispatchPtr"  # SAFEARRAY(IDispatch*)
 UNKNOWN.sa_vt = "VT_UNKNOWN"
 DISPATCH.sa_vt = "VT_DISPATCH"
+UNKNOWN.loose_calls = True
+DISPATCH.loose_calls = True
 
 
 # ---------------------------------------------------------------- enumerations

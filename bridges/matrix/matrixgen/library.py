@@ -74,8 +74,8 @@ def dispid(shapes, shape):
 
 # The control interface: tokens to pass, the server's last complaint, the
 # count of references it handed out, the events it fires on demand, objects
-# whose IUnknown is apart from their IDispatch, and events fired with
-# arguments the sink must refuse.
+# whose IUnknown is apart from their IDispatch (and the number of one), and
+# events fired with arguments the sink must refuse.
 CONTROL_METHODS = (
     ("MakeToken", "[in] long id, [out, retval] IToken** token", 10001),
     ("Problem", "[out, retval] BSTR* text", 10002),
@@ -83,4 +83,5 @@ CONTROL_METHODS = (
     ("Fire", "[in] BSTR event, [in] VARIANT_BOOL throughVtable", 10004),
     ("MakeLoose", "[in] long id, [out, retval] IUnknown** loose", 10005),
     ("FireRefused", "[in] BSTR event, [in] VARIANT_BOOL throughVtable", 10006),
+    ("LooseId", "[in] IUnknown* object, [out, retval] long* id", 10007),
 )

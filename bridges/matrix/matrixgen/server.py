@@ -120,6 +120,7 @@ def write_ids(out):
     w("    virtual HRESULT STDMETHODCALLTYPE Fire(BSTR event, VARIANT_BOOL throughVtable) = 0;\n")
     w("    virtual HRESULT STDMETHODCALLTYPE MakeLoose(LONG id, IUnknown** loose) = 0;\n")
     w("    virtual HRESULT STDMETHODCALLTYPE FireRefused(BSTR event, VARIANT_BOOL throughVtable) = 0;\n")
+    w("    virtual HRESULT STDMETHODCALLTYPE LooseId(IUnknown* object, LONG* id) = 0;\n")
     w("};\n\n")
     w("struct IShapesEvents : public IDispatch {\n")
     for s in events:
@@ -133,9 +134,10 @@ def null_check(name, expr):
     return "    if ( !%s ) return Bad( \"%s\", \"null pointer\" );\n" % (expr, name)
 
 
-def check_value(kind, name, expr, value, what="value"):
-    return ("    if ( !( %s )) return Bad( \"%s\", std::string( \"%s \" ) + %s );\n"
-            % (kind.s_check(expr, value), name, what, kind.s_show(expr)))
+def check_value(kind, name, expr, value):
+    """The check of the value a that a call hands the callee."""
+    return ("    if ( !( %s )) return Bad( \"%s\", std::string( \"value \" ) + %s );\n"
+            % (kind.s_check_in(expr, value), name, kind.s_show_in(expr)))
 
 
 def array_problem(kind, expr, values):
@@ -443,6 +445,8 @@ def wrong_argument(shape):
     byref = shape.form is not F.IN
     if isinstance(shape.kind, K.Interface):
         return "ObjectByRef" if byref else "Object"
+    if isinstance(shape.kind, K.Record) and not shape.form.array:
+        return "RecordByRef" if byref else "Record"
     return "ValueByRef" if byref else "Value"
 
 
@@ -614,7 +618,8 @@ def write_server(out, build=None):
     w("    HRESULT STDMETHODCALLTYPE Balance(LONG* references) override;\n")
     w("    HRESULT STDMETHODCALLTYPE Fire(BSTR event, VARIANT_BOOL throughVtable) override;\n")
     w("    HRESULT STDMETHODCALLTYPE MakeLoose(LONG id, IUnknown** loose) override;\n")
-    w("    HRESULT STDMETHODCALLTYPE FireRefused(BSTR event, VARIANT_BOOL throughVtable) override;\n\n")
+    w("    HRESULT STDMETHODCALLTYPE FireRefused(BSTR event, VARIANT_BOOL throughVtable) override;\n")
+    w("    HRESULT STDMETHODCALLTYPE LooseId(IUnknown* object, LONG* id) override;\n\n")
     w("    // The shapes (each implements IShapesDisp's and IShapesVtbl's method).\n")
     for s in calls:
         w("    HRESULT STDMETHODCALLTYPE %s(%s v) override;\n" % (s.method, s.cxx_type()))
@@ -658,6 +663,8 @@ def write_server(out, build=None):
     w("    return Bad(\"Fire\", \"no such event \" + ShowText(event));\n}\n\n")
     w("HRESULT Shapes::MakeLoose(LONG id, IUnknown** loose) {\n")
     w("    if (!loose) return E_POINTER;\n    *loose = NewLoose(id);\n    return S_OK;\n}\n\n")
+    w("HRESULT Shapes::LooseId(IUnknown* object, LONG* id) {\n")
+    w("    if (!id) return E_POINTER;\n    *id = LooseNumber(object);\n    return S_OK;\n}\n\n")
     w("HRESULT Shapes::FireRefused(BSTR event, VARIANT_BOOL throughVtable) {\n")
     w("    // Each event, and the argument of another type its sink must refuse.\n")
     w("    static const RefusedEvent events[] = {\n")
@@ -694,6 +701,10 @@ def write_server(out, build=None):
     w("            return BadInvoke(\"FireRefused\", \"arguments\", excepInfo);\n")
     w("        HRESULT hr = FireRefused(V_BSTR(event), V_BOOL(through));\n")
     w("        return hr == MATRIX_E_MISMATCH ? ReportInvoke(excepInfo) : hr;\n    }\n")
+    w("    case 10007: {\n        VARIANT* arg = ArgumentAt(params, 0);\n")
+    w("        if (!arg || ( V_VT(arg) != VT_UNKNOWN && V_VT(arg) != VT_DISPATCH ))\n")
+    w("            return BadInvoke(\"LooseId\", \"no object\", excepInfo);\n")
+    w("        V_VT(result) = VT_I4;\n        return LooseId(V_UNKNOWN(arg), &V_I4(result));\n    }\n")
     w("    default:\n        return DISP_E_MEMBERNOTFOUND;\n    }\n}\n\n")
 
     w("HRESULT Shapes::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo,\n")

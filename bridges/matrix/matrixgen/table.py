@@ -191,6 +191,15 @@ def sink_types(shape):
     return not (shape.kind is K.VARIANT and shape.form in (F.IN, F.IN_REF))
 
 
+def type_refusals(shape):
+    """How many arguments of another type the server fires an event with
+    (each refused): one where the sink types the argument, and a record
+    besides a token also a smaller record of another type."""
+    if not sink_types(shape):
+        return 0
+    return 2 if isinstance(shape.kind, K.Record) and not shape.form.array else 1
+
+
 def refused_cells():
     """The event shapes fired into each sink's IDispatch::Invoke without
     their argument, and, where the sink types it, with one of another type

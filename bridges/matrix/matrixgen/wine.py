@@ -117,6 +117,19 @@ def eq(k, expr, v):
     raise ValueError(k.name)
 
 
+def lit_in(k, v):
+    """The value a as a call hands it over (a generic object: a loose one)."""
+    if isinstance(k, K.Interface) and k.loose_calls:
+        return "c.Loose(%d)" % v
+    return lit(k, v)
+
+
+def eq_in(k, expr, v):
+    if isinstance(k, K.Interface) and k.loose_calls:
+        return "c.IsLoose(%s, %d)" % (expr, v)
+    return eq(k, expr, v)
+
+
 def is_blank(k, expr):
     """A C++ test that the Java value is the kind's empty value (what an
     out-only argument reaches the listener as)."""
@@ -234,11 +247,11 @@ def call_parts(cell, names, this):
             if f.writes else []
         return before + ["jobject h = c.J.Array<jbyte>('B', {%s});" % lit(k, a)], call("h") + ";", after
     if not f.writes:
-        return before, call(lit(k, a)) + ";", []
+        return before, call(lit_in(k, a)) + ";", []
     if k.kind_word:
         return (before + ["jobject r = %s;" % lit(k, a)], call("r") + ";",
                 ["c.Expect(%s, \"the record\", c.Show(r));" % eq(k, "r", out)])
-    initial = lit(k, a) if f.reads or k is not K.VARIANT else blank(k)
+    initial = lit_in(k, a) if f.reads or k is not K.VARIANT else blank(k)
     prim = array_type(k)
     if prim:
         make = "c.J.Array<%s>('%s', {%s})" % (prim[1], prim[0], initial)
@@ -295,10 +308,10 @@ def empty_answer(cell, names, this):
         if param in J.PRIMITIVES:
             return before + [call]
         resolve, make_call = native_call(dispatch, names, this)
-        return [resolve, "jobject arg = %s;" % lit(k, a), make_call("arg") + ";",
-                "c.Expect(%s, \"%s\", c.Show(arg));" % (eq(k, "arg", a), kept)]
+        return [resolve, "jobject arg = %s;" % lit_in(k, a), make_call("arg") + ";",
+                "c.Expect(%s, \"%s\", c.Show(arg));" % (eq_in(k, "arg", a), kept)]
     held = "r" if k.kind_word else one(k, "h")
-    check = eq(k, held, a) if f.reads else is_blank(k, held)
+    check = eq_in(k, held, a) if f.reads else is_blank(k, held)
     return before + [call, "c.Expect(%s, \"%s\", c.Show(%s));" % (check, kept, held)]
 
 
@@ -334,7 +347,7 @@ def cell_body(cell, names):
                 lines.append("c.Expect(%s, \"the record after a failure\", c.Show(r));" % eq(k, "r", k.values[0]))
             else:
                 lines.append("c.Expect(%s, \"the value after a failure\", c.Show(%s));"
-                             % (eq(k, one(k, "h"), k.values[0]), one(k, "h")))
+                             % (eq_in(k, one(k, "h"), k.values[0]), one(k, "h")))
         return lines
     if after:
         lines.append("if (c.Threw()) return;")
@@ -444,8 +457,8 @@ def listener_methods():
 def refused_body(cell):
     """Fires the event into the sink's IDispatch::Invoke without its
     argument and, where the sink types it, with one of another type."""
-    return ["c.FireRefused(%s, %s, %s);" % (u16(cell.shape.method), "true" if cell.path is F.VTABLE_REFUSED else "false",
-                                             "true" if T.sink_types(cell.shape) else "false")]
+    return ["c.FireRefused(%s, %s, %d);" % (u16(cell.shape.method), "true" if cell.path is F.VTABLE_REFUSED else "false",
+                                             T.type_refusals(cell.shape))]
 
 
 def event_body(cell, params):

@@ -1,5 +1,7 @@
 #include "MatrixSupport.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -343,6 +345,14 @@ bool LooseIs(IUnknown* pointer, LONG id, bool asDispatch) {
     return right;
 }
 
+LONG LooseNumber(IUnknown* pointer) {
+    Loose* loose = LooseOf(pointer);
+    if (!loose) return 0;
+    LONG id = loose->Id();
+    loose->Release();
+    return id;
+}
+
 std::string ShowLoose(IUnknown* pointer) {
     if (!pointer) return "null";
     Loose* loose = LooseOf(pointer);
@@ -364,6 +374,19 @@ HRESULT FireRefusedEvent(const std::vector<IUnknown*>& sinks, const RefusedEvent
         HRESULT hr = dispatch->Invoke(event.dispid, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, &argErr);
         if (hr != DISP_E_BADPARAMCOUNT && answer == S_OK)
             answer = Bad(event.name, "without its argument the sink answered " + Show(static_cast<long long>(hr)));
+        {
+            // One argument passed, two named: the second name's index lies
+            // past the arguments (here the array goes on, empty).
+            VARIANT args[2];
+            VariantInit(&args[0]);
+            VariantInit(&args[1]);
+            DISPID names[2] = {99, 0};
+            DISPPARAMS params = {args, names, 1, 2};
+            argErr = 99;
+            hr = dispatch->Invoke(event.dispid, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, &argErr);
+            if (hr != DISP_E_BADPARAMCOUNT && answer == S_OK)
+                answer = Bad(event.name, "with more names than arguments the sink answered " + Show(static_cast<long long>(hr)));
+        }
         if (event.wrong != WrongArgument::None) {
             IUnknown* token = NewToken(9);
             BSTR text = SysAllocString(L"not an object");
@@ -373,10 +396,12 @@ HRESULT FireRefusedEvent(const std::vector<IUnknown*>& sinks, const RefusedEvent
             VariantInit(&arg);
             switch (event.wrong) {
             case WrongArgument::Value:
+            case WrongArgument::Record:
                 V_VT(&arg) = VT_UNKNOWN;
                 V_UNKNOWN(&arg) = token;
                 break;
             case WrongArgument::ValueByRef:
+            case WrongArgument::RecordByRef:
                 V_VT(&arg) = VT_BYREF | VT_UNKNOWN;
                 V_UNKNOWNREF(&arg) = &token;
                 break;
@@ -400,6 +425,27 @@ HRESULT FireRefusedEvent(const std::vector<IUnknown*>& sinks, const RefusedEvent
                 answer = Bad(event.name, "the sink changed the argument it refused");
             heldToken->Release();
             SysFreeString(heldText);
+        }
+        if (event.wrong == WrongArgument::Record || event.wrong == WrongArgument::RecordByRef) {
+            // A record of 4 bytes, followed by bytes that are none of it.
+            static const GUID kOtherRecord = {0x7e2e7001, 0x0000, 0x4000, {0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x98}};
+            unsigned char bytes[12];
+            memset(bytes, 0x3C, sizeof bytes);
+            IRecordInfo* info = NewRecordInfo(kOtherRecord, L"Small", 4);
+            VARIANT arg;
+            VariantInit(&arg);
+            V_VT(&arg) = event.wrong == WrongArgument::RecordByRef ? VT_BYREF | VT_RECORD : VT_RECORD;
+            arg.pvRecord = bytes;
+            arg.pRecInfo = info;
+            DISPPARAMS params = {&arg, nullptr, 1, 0};
+            argErr = 99;
+            hr = dispatch->Invoke(event.dispid, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, &argErr);
+            if ((hr != DISP_E_TYPEMISMATCH || argErr != 0) && answer == S_OK)
+                answer = Bad(event.name, "with a smaller record of another type the sink answered " +
+                                             Show(static_cast<long long>(hr)) + ", argument " + Show(static_cast<long long>(argErr)));
+            if (!std::all_of(bytes, bytes + sizeof bytes, [](unsigned char b) { return b == 0x3C; }) && answer == S_OK)
+                answer = Bad(event.name, "the sink wrote into a smaller record of another type, or past it");
+            info->Release();
         }
         sink->Release();
     }

@@ -119,6 +119,9 @@ IUnknown* NewLoose(LONG id);
 // must hold it: through its IUnknown the caller would call into another
 // vtable).
 bool LooseIs(IUnknown* pointer, LONG id, bool asDispatch);
+// The number of the loose object the pointer is an interface of; 0 when it
+// is none.
+LONG LooseNumber(IUnknown* pointer);
 // What a pointer is, for complaints about loose objects.
 std::string ShowLoose(IUnknown* pointer);
 
@@ -131,6 +134,8 @@ enum class WrongArgument {
     ValueByRef,   // a value by reference: VT_BYREF | VT_UNKNOWN
     Object,       // an object: a text (VT_BSTR)
     ObjectByRef,  // an object by reference: VT_BYREF | VT_BSTR
+    Record,       // a record: a token as VT_UNKNOWN, and a smaller record of another type
+    RecordByRef,  // a record by reference: VT_BYREF | VT_UNKNOWN, and that record
 };
 struct RefusedEvent {
     const char* name;
@@ -138,11 +143,14 @@ struct RefusedEvent {
     DISPID dispid;
     WrongArgument wrong;
 };
-// Fires the event through each sink's IDispatch::Invoke with no argument
-// (which it must refuse with DISP_E_BADPARAMCOUNT) and, unless `wrong` is
+// Fires the event through each sink's IDispatch::Invoke with no argument,
+// then with one argument and two names (both of which it must refuse with
+// DISP_E_BADPARAMCOUNT) and, unless `wrong` is
 // None, with one argument of another type (DISP_E_TYPEMISMATCH, the
-// argument's index 0 in puArgErr); releases the sinks. A complaint when a
-// sink answered otherwise.
+// argument's index 0 in puArgErr); a record event also with a record of
+// another type, 4 bytes long where the event's is longer (refused the same
+// way, and neither that record nor the bytes after it touched); releases the
+// sinks. A complaint when a sink answered otherwise.
 HRESULT FireRefusedEvent(const std::vector<IUnknown*>& sinks, const RefusedEvent& event);
 
 // ---- records

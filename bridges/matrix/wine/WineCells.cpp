@@ -192,6 +192,12 @@ jobject Cells::Loose(LONG id) {
     return Own(J.ComObject("brivel/TavoObject", loose));
 }
 
+bool Cells::IsLoose(jobject object, LONG id) {
+    IUnknown* pointer = J.ComPointer(object);
+    LONG actual = 0;
+    return pointer && control_ && SUCCEEDED(control_->LooseId(pointer, &actual)) && actual == id;
+}
+
 bool Cells::IsToken(jobject object, LONG id) {
     IUnknown* pointer = J.ComPointer(object);
     if (!pointer) return false;
@@ -322,7 +328,7 @@ void Cells::Fire(const char16_t* event, bool throughVtable) {
     if (reported) J.Throw(reported);
 }
 
-void Cells::FireRefused(const char16_t* event, bool throughVtable, bool typed) {
+void Cells::FireRefused(const char16_t* event, bool throughVtable, int typeRefusals) {
     BSTR name = SysAllocString(reinterpret_cast<const OLECHAR*>(event));
     HRESULT hr = control_->FireRefused(name, throughVtable ? VARIANT_TRUE : VARIANT_FALSE);
     SysFreeString(name);
@@ -330,7 +336,8 @@ void Cells::FireRefused(const char16_t* event, bool throughVtable, bool typed) {
     fakejava::Object* reported = J.TakeReportedException();
     std::string text = Narrow(std::u16string(event));
     std::string expected = "TavoOnEventError(" + text + ", Argument count mismatch) ";
-    if (typed) expected += "TavoOnEventError(" + text + ", Argument type mismatch) ";
+    expected += expected;
+    for (int i = 0; i < typeRefusals; ++i) expected += "TavoOnEventError(" + text + ", Argument type mismatch) ";
     if (!heard_.empty()) throw CellFailure("the listener's " + heard_ + " was reached");
     if (reports != expected) throw CellFailure("the listener was told \"" + reports + "\", not \"" + expected + "\"");
     if (reported) throw CellFailure("the sink reported an exception");

@@ -120,6 +120,8 @@ public:
     // An object of the server whose IUnknown is apart from its IDispatch, as
     // the bridge wraps it (a brivel.TavoObject holding that IUnknown).
     jobject Loose(LONG id);
+    // The object is (an interface of) the server's loose object of that number.
+    bool IsLoose(jobject object, LONG id);
     jobject Record(const char* className, std::initializer_list<std::pair<const char*, jlong>> fields);
     jobject Holder(const char* className, jobject array);
     bool VariantIs(jobject holder, LONG value);
@@ -144,7 +146,7 @@ public:
     // Fires the event into the sink's IDispatch::Invoke without its argument
     // and, where the sink types it, with one of another type: the server
     // checks the refusals, the listener must hear of each and of nothing else.
-    void FireRefused(const char16_t* event, bool throughVtable, bool typed);
+    void FireRefused(const char16_t* event, bool throughVtable, int typeRefusals);
 
     // Runs one cell: empty when it passed, else why it failed.
     std::string Run(const Cell& cell);

@@ -1,5 +1,5 @@
 // File: C:\brivel-sample\JBrivelSampleActiveX.cpp
-// Generated: Wed Dec 09 23:05:21 2026
+// Generated: Sun Dec 13 11:30:32 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -281,6 +281,7 @@ HRESULT STDMETHODCALLTYPE _DBrivelSampleActiveXEventsHandlerImpl::GetIDsOfNames(
 
 int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
 {
+	if ( param->cNamedArgs > param->cArgs ) return -1;
 	for ( int i = 0; i < (int) param->cNamedArgs; i++ ) {
 		if ( param->rgdispidNamedArgs[i] == arg )
 			return i;

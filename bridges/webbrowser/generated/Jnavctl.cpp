@@ -1,5 +1,5 @@
 // File: C:\brivel-webbrowser\Jnavctl.cpp
-// Generated: Wed Dec 09 23:04:58 2026
+// Generated: Sun Dec 13 11:30:31 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -2993,6 +2993,7 @@ HRESULT STDMETHODCALLTYPE DShellWindowsEventsHandlerImpl::GetIDsOfNames( REFIID 
 
 int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
 {
+	if ( param->cNamedArgs > param->cArgs ) return -1;
 	for ( int i = 0; i < (int) param->cNamedArgs; i++ ) {
 		if ( param->rgdispidNamedArgs[i] == arg )
 			return i;

@@ -1715,6 +1715,7 @@ HRESULT STDMETHODCALLTYPE IRackEventsHandlerImpl::Event_4(SAFEARRAY ** arg0)
 
 int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
 {
+	if ( param->cNamedArgs > param->cArgs ) return -1;
 	for ( int i = 0; i < (int) param->cNamedArgs; i++ ) {
 		if ( param->rgdispidNamedArgs[i] == arg )
 			return i;

@@ -362,6 +362,7 @@ HRESULT STDMETHODCALLTYPE ICallbackHandlerImpl::Event_1(long arg0,BSTR arg1)
 
 int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
 {
+	if ( param->cNamedArgs > param->cArgs ) return -1;
 	for ( int i = 0; i < (int) param->cNamedArgs; i++ ) {
 		if ( param->rgdispidNamedArgs[i] == arg )
 			return i;
@@ -1701,6 +1702,17 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_15(DWORD arg0_0,DWORD a
 		return S_OK;
 }
 
+static bool brivelEventRecordIs( VARIANTARG * arg, const GUID * guid, ULONG size )
+{
+	if ( V_RECORD( arg ) == NULL ) return true;
+	IRecordInfo * info = V_RECORDINFO( arg );
+	if ( info == NULL ) return guid == NULL;
+	ULONG actual = 0;
+	if ( FAILED( info->GetSize( &actual )) || actual != size ) return false;
+	GUID named;
+	return guid == NULL || ( SUCCEEDED( info->GetGuid( &named )) && IsEqualGUID( named, *guid ));
+}
+
 HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Invoke( DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
     DISPPARAMS __RPC_FAR *pDispParams,
     VARIANT __RPC_FAR *pVarResult,
@@ -2475,7 +2487,9 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Invoke( DISPID dispIdMember, 
 		for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
 		int brivelBadArg = -1;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[0], NULL, 8 ) ) brivelBadArg = eventParamIndex0;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex1], VT_RECORD, true, &brivelArgs[1] ))) brivelBadArg = eventParamIndex1;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[1], NULL, 8 ) ) brivelBadArg = eventParamIndex1;
 		if ( brivelBadArg >= 0 ) {
 			for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;

@@ -560,6 +560,7 @@ HRESULT STDMETHODCALLTYPE IGizmoCallsHandlerImpl::GetIDsOfNames( REFIID riid, LP
 
 int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
 {
+	if ( param->cNamedArgs > param->cArgs ) return -1;
 	for ( int i = 0; i < (int) param->cNamedArgs; i++ ) {
 		if ( param->rgdispidNamedArgs[i] == arg )
 			return i;

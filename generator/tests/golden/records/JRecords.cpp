@@ -524,6 +524,7 @@ HRESULT STDMETHODCALLTYPE IPlotterVtEventsHandlerImpl::Event_2(SAFEARRAY * arg0,
 
 int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
 {
+	if ( param->cNamedArgs > param->cArgs ) return -1;
 	for ( int i = 0; i < (int) param->cNamedArgs; i++ ) {
 		if ( param->rgdispidNamedArgs[i] == arg )
 			return i;
@@ -598,6 +599,17 @@ static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, 
 	return hr;
 }
 
+static bool brivelEventRecordIs( VARIANTARG * arg, const GUID * guid, ULONG size )
+{
+	if ( V_RECORD( arg ) == NULL ) return true;
+	IRecordInfo * info = V_RECORDINFO( arg );
+	if ( info == NULL ) return guid == NULL;
+	ULONG actual = 0;
+	if ( FAILED( info->GetSize( &actual )) || actual != size ) return false;
+	GUID named;
+	return guid == NULL || ( SUCCEEDED( info->GetGuid( &named )) && IsEqualGUID( named, *guid ));
+}
+
 HRESULT STDMETHODCALLTYPE IPlotterVtEventsHandlerImpl::Invoke( DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
     DISPPARAMS __RPC_FAR *pDispParams,
     VARIANT __RPC_FAR *pVarResult,
@@ -634,9 +646,13 @@ HRESULT STDMETHODCALLTYPE IPlotterVtEventsHandlerImpl::Invoke( DISPID dispIdMemb
 		for ( int brivelArg = 0; brivelArg < 4; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
 		int brivelBadArg = -1;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[0], &IID_RecordPoint, 8 ) ) brivelBadArg = eventParamIndex0;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex1], VT_RECORD, true, &brivelArgs[1] ))) brivelBadArg = eventParamIndex1;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[1], &IID_RecordPoint, 8 ) ) brivelBadArg = eventParamIndex1;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex2], VT_RECORD, true, &brivelArgs[2] ))) brivelBadArg = eventParamIndex2;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[2], NULL, 16 ) ) brivelBadArg = eventParamIndex2;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex3], VT_RECORD, true, &brivelArgs[3] ))) brivelBadArg = eventParamIndex3;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[3], NULL, 16 ) ) brivelBadArg = eventParamIndex3;
 		if ( brivelBadArg >= 0 ) {
 			for ( int brivelArg = 0; brivelArg < 4; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;
@@ -939,7 +955,9 @@ HRESULT STDMETHODCALLTYPE DPlotterEventsHandlerImpl::Invoke( DISPID dispIdMember
 		for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
 		int brivelBadArg = -1;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[0], &IID_RecordPoint, 8 ) ) brivelBadArg = eventParamIndex0;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex1], VT_RECORD, true, &brivelArgs[1] ))) brivelBadArg = eventParamIndex1;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[1], &IID_RecordFrame, 20 ) ) brivelBadArg = eventParamIndex1;
 		if ( brivelBadArg >= 0 ) {
 			for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;
@@ -1036,6 +1054,7 @@ HRESULT STDMETHODCALLTYPE DPlotterEventsHandlerImpl::Invoke( DISPID dispIdMember
 		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
 		int brivelBadArg = -1;
 		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[0], NULL, 16 ) ) brivelBadArg = eventParamIndex0;
 		if ( brivelBadArg >= 0 ) {
 			for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;

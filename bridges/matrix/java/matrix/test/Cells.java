@@ -161,6 +161,11 @@ public final class Cells {
         return own(control.MakeLoose(id));
     }
 
+    /** The object is (an interface of) the server's loose object of that number. */
+    public boolean isLoose(TavoObject object, int id) throws TavoException {
+        return object != null && control.LooseId(object) == id;
+    }
+
     public TavoVariant variant(int value) {
         return own(new TavoVariant(value));
     }
@@ -228,10 +233,11 @@ public final class Cells {
      * server checks that the sink refused both, and the listener must hear of
      * each refusal and of nothing else.
      */
-    public void fireRefused(String event, boolean throughVtable, boolean typed) throws TavoException {
+    public void fireRefused(String event, boolean throughVtable, int typeRefusals) throws TavoException {
         control.FireRefused(event, throughVtable);
         if (heard != null) throw new AssertionError("the listener's " + heard + " was reached");
-        String expected = event + ": Argument count mismatch" + (typed ? "; " + event + ": Argument type mismatch" : "");
+        String expected = event + ": Argument count mismatch; " + event + ": Argument count mismatch";
+        for (int i = 0; i < typeRefusals; i++) expected += "; " + event + ": Argument type mismatch";
         String told = String.join("; ", sinkErrors);
         if (!expected.equals(told)) throw new AssertionError("the listener was told \"" + told + "\", not \"" + expected + "\"");
         if (sinkException != null) throw new AssertionError("the sink reported " + sinkException);
