@@ -2,6 +2,7 @@
 #include "ShapeTypeMappers.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -33,13 +34,28 @@ void DefaultWords(const VARIANT* value, DWORD words[4]) {
     memcpy(words, &copy, 4 * sizeof(DWORD));
 }
 
+// The holder's VARIANT in the local held__<n>. The runtime gives none when
+// it cannot make it (out of memory, or the holder's monitor refused): the
+// call is refused with the pending exception, or the runtime's failure,
+// before anything is called (a null source would reach VariantCopy, which
+// the platform dereferences).
+void WriteHeldVariant(const CMapperCall& call, FILE* f, int n, const char* x, bool returnsValue, int depth = 1) {
+    std::string indent(static_cast<size_t>(depth), '\t');
+    fprintf(f, "%sVARIANT * held__%d = brivelGetTavoVariant( env, (jobject) %s );\n", indent.c_str(), n, x);
+    fprintf(f, "%sif ( held__%d == 0 ) {\n", indent.c_str(), n);
+    fprintf(f, "%s\tbrivelThrowFatalError( env );\n", indent.c_str());
+    call.WriteEarlyRelease(f, depth + 1);
+    fprintf(f, returnsValue ? "%s\treturn 0;\n" : "%s\treturn;\n", indent.c_str());
+    fprintf(f, "%s}\n", indent.c_str());
+}
+
 }  // namespace
 
 // By reference the callee writes into the holder's VARIANT or, without a
 // holder, into the native's own temporary tmpVariant<n>, which the cleanup
 // clears (it holds what the callee wrote: strings, references).
-void CVariantTypeMapper::EmitInvokeArgument(const CMapperCall&, int n, int v, bool outOnly, const char* x, bool, const VARIANT* def,
-                                            FILE* f) {
+void CVariantTypeMapper::EmitInvokeArgument(const CMapperCall& call, int n, int v, bool outOnly, const char* x, bool returnsValue,
+                                            const VARIANT* def, FILE* f) {
     if (def && !outOnly) {
         DWORD words[4];
         DefaultWords(def, words);
@@ -57,7 +73,8 @@ void CVariantTypeMapper::EmitInvokeArgument(const CMapperCall&, int n, int v, bo
         for (int i = 0; i < 4; ++i)
             fprintf(f, "\t\t((DWORD *)&%s%d)[%d] = 0x%x;\n", temporary, n, i, (unsigned)words[i]);
         fprintf(f, "\t} else {\n");
-        fprintf(f, "\t\ttemp__%d = brivelGetTavoVariant( env, %s );\n", n, x);
+        WriteHeldVariant(call, f, n, x, returnsValue, 2);
+        fprintf(f, "\t\ttemp__%d = held__%d;\n", n, n);
         fprintf(f, "\t}\n");
         if (IsByRef()) {
             fprintf(f, "\tvargs[%d].vt = VT_BYREF | VT_VARIANT;\n", v);
@@ -67,11 +84,24 @@ void CVariantTypeMapper::EmitInvokeArgument(const CMapperCall&, int n, int v, bo
             fprintf(f, "\tVariantCopy( &vargs[%d], temp__%d );\n", v, n);
         }
     } else if (!IsByRef()) {
+        WriteHeldVariant(call, f, n, x, returnsValue);
         fprintf(f, "\tvargs[%d].vt = VT_VARIANT;\n", v);
-        fprintf(f, "\tVariantCopy( &vargs[%d], brivelGetTavoVariant( env, %s ));\n", v, x);
+        fprintf(f, "\tVariantCopy( &vargs[%d], held__%d );\n", v, n);
     } else {
+        // Without a holder the callee writes into tmpVariant<n>.
+        fprintf(f, "\tVARIANT * held__%d = 0;\n", n);
+        fprintf(f, "\tif ( %s != 0 ) {\n", x);
+        fprintf(f, "\t\theld__%d = brivelGetTavoVariant( env, (jobject) %s );\n", n, x);
+        fprintf(f, "\t\tif ( held__%d == 0 ) {\n", n);
+        fputs("\t\t\tbrivelThrowFatalError( env );\n", f);
+        call.WriteEarlyRelease(f, 3);
+        fputs(returnsValue ? "\t\t\treturn 0;\n" : "\t\t\treturn;\n", f);
+        fputs("\t\t}\n\t}\n", f);
         fprintf(f, "\tvargs[%d].vt = VT_BYREF | VT_VARIANT;\n", v);
-        fprintf(f, "\tV_VARIANTREF( &vargs[%d ] ) = brivelGetTavoVariant( env, %s );\n", v, x);
+        fprintf(f, "\tV_VARIANTREF( &vargs[%d ] ) = held__%d;\n", v, n);
+        // The callee overwrites an out-only VARIANT without freeing it: what
+        // the holder held is cleared first (it would be lost).
+        if (outOnly) fprintf(f, "\tif ( V_VARIANTREF( &vargs[%d ] ) != 0 ) VariantClear( V_VARIANTREF( &vargs[%d ] ));\n", v, v);
         fprintf(f, "\tVARIANT tmpVariant%d;\n", n);
         fprintf(f, "\tVariantInit( &tmpVariant%d );\n", n);
         fprintf(f, "\tif ( V_VARIANTREF( &vargs[%d ] ) == 0 ) {\n", v);
@@ -105,7 +135,9 @@ void CVariantTypeMapper::EmitVtblArgumentSetup(const CMapperCall& call, int n, b
     fprintf(f, "\tVARIANT tmpStackVar__%d;\n", n);
     fprintf(f, "\ttmpStackVar__%d.vt = VT_EMPTY;\n", n);
     fprintf(f, "\tVARIANT * tmpVar__%d = &tmpStackVar__%d;\n", n, n);
-    if (!outOnly) fprintf(f, "\tVariantCopy( tmpVar__%d, brivelGetTavoVariant( env, (jobject) %s ));\n", n, x);
+    if (outOnly) return;
+    WriteHeldVariant(call, f, n, x, returnsValue);
+    fprintf(f, "\tVariantCopy( tmpVar__%d, held__%d );\n", n, n);
 }
 
 void CVariantTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {
@@ -188,5 +220,7 @@ void CVariantTypeMapper::EmitVtblEventCleanup(int n, FILE* f) {
 }
 
 void CVariantTypeMapper::EmitEventArrayCopyToVtbl(const CMapperCall&, int e, FILE* f) {
-    fprintf(f, "\t\t\tVariantCopy( eventVariant%d, brivelGetTavoVariant( brivelJniEnv, varobj%d ));\n", e, e);
+    // A holder whose VARIANT the runtime could not make sends nothing back.
+    fprintf(f, "\t\t\tVARIANT * eventHeld%d = brivelGetTavoVariant( brivelJniEnv, varobj%d );\n", e, e);
+    fprintf(f, "\t\t\tif ( eventHeld%d != 0 ) VariantCopy( eventVariant%d, eventHeld%d );\n", e, e, e);
 }

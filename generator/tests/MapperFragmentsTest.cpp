@@ -43,14 +43,28 @@ TEST(VariantMapper, InvokeArgumentsWithAndWithoutDefaults) {
               "\t\t((DWORD *)&tempVar__1)[2] = 0x2a;\n"
               "\t\t((DWORD *)&tempVar__1)[3] = 0x0;\n"
               "\t} else {\n"
-              "\t\ttemp__1 = brivelGetTavoVariant( env, arg1 );\n"
+              "\t\tVARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );\n"
+              "\t\tif ( held__1 == 0 ) {\n"
+              "\t\t\tbrivelThrowFatalError( env );\n"
+              "\t\t\treturn 0;\n"
+              "\t\t}\n"
+              "\t\ttemp__1 = held__1;\n"
               "\t}\n"
               "\tvargs[0].vt = VT_VARIANT;\n"
               "\tVariantCopy( &vargs[0], temp__1 );\n");
     // An out-only argument ignores the default.
     EXPECT_EQ(Written([&](FILE* f) { g_variantRefMapper.EmitInvokeArgument(CMapperCall(), 0, 2, true, "e", false, &def, f); }),
+              "\tVARIANT * held__0 = 0;\n"
+              "\tif ( e != 0 ) {\n"
+              "\t\theld__0 = brivelGetTavoVariant( env, (jobject) e );\n"
+              "\t\tif ( held__0 == 0 ) {\n"
+              "\t\t\tbrivelThrowFatalError( env );\n"
+              "\t\t\treturn;\n"
+              "\t\t}\n"
+              "\t}\n"
               "\tvargs[2].vt = VT_BYREF | VT_VARIANT;\n"
-              "\tV_VARIANTREF( &vargs[2 ] ) = brivelGetTavoVariant( env, e );\n"
+              "\tV_VARIANTREF( &vargs[2 ] ) = held__0;\n"
+              "\tif ( V_VARIANTREF( &vargs[2 ] ) != 0 ) VariantClear( V_VARIANTREF( &vargs[2 ] ));\n"
               "\tVARIANT tmpVariant0;\n"
               "\tVariantInit( &tmpVariant0 );\n"
               "\tif ( V_VARIANTREF( &vargs[2 ] ) == 0 ) {\n"
@@ -61,7 +75,12 @@ TEST(VariantMapper, InvokeArgumentsWithAndWithoutDefaults) {
               "\tVariantClear( &vargs[2] );\n"
               "\tVariantClear( &tmpVariant0 );\n");
     EXPECT_EQ(Written([&](FILE* f) { g_variantMapper.EmitInvokeArgument(CMapperCall(), 0, 1, false, "arg0", true, nullptr, f); }),
-              "\tvargs[1].vt = VT_VARIANT;\n\tVariantCopy( &vargs[1], brivelGetTavoVariant( env, arg0 ));\n");
+              "\tVARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );\n"
+              "\tif ( held__0 == 0 ) {\n"
+              "\t\tbrivelThrowFatalError( env );\n"
+              "\t\treturn 0;\n"
+              "\t}\n"
+              "\tvargs[1].vt = VT_VARIANT;\n\tVariantCopy( &vargs[1], held__0 );\n");
 }
 
 TEST(VariantMapper, PointerDefaultsArePassedAsMissing) {
@@ -96,7 +115,12 @@ TEST(VariantMapper, VirtualCallsResultsAndCleanup) {
               "\tVARIANT tmpStackVar__2;\n"
               "\ttmpStackVar__2.vt = VT_EMPTY;\n"
               "\tVARIANT * tmpVar__2 = &tmpStackVar__2;\n"
-              "\tVariantCopy( tmpVar__2, brivelGetTavoVariant( env, (jobject) x ));\n");
+              "\tVARIANT * held__2 = brivelGetTavoVariant( env, (jobject) x );\n"
+              "\tif ( held__2 == 0 ) {\n"
+              "\t\tbrivelThrowFatalError( env );\n"
+              "\t\treturn 0;\n"
+              "\t}\n"
+              "\tVariantCopy( tmpVar__2, held__2 );\n");
     EXPECT_EQ(Written([](FILE* f) { g_variantLevel1Mapper.EmitVtblArgumentSetup(CMapperCall(), 2, true, "x", f, true); }),
               "\tVARIANT tmpStackVar__2;\n\ttmpStackVar__2.vt = VT_EMPTY;\n\tVARIANT * tmpVar__2 = &tmpStackVar__2;\n");
     EXPECT_EQ(Written([](FILE* f) {
@@ -134,7 +158,8 @@ TEST(VariantMapper, EventsUseTheirOwnHolder) {
               }),
               "\t\tVARIANT * eventVariant2 = V_VARIANTREF( &pDispParams->rgvarg[eventParamIndex2] );\n"
               "\t\tjobject varobj2 = brivelVariantObject( brivelJniEnv, eventVariant2 );\n"
-              "\t\t\tVariantCopy( eventVariant2, brivelGetTavoVariant( brivelJniEnv, varobj2 ));\n"
+              "\t\t\tVARIANT * eventHeld2 = brivelGetTavoVariant( brivelJniEnv, varobj2 );\n"
+              "\t\t\tif ( eventHeld2 != 0 ) VariantCopy( eventVariant2, eventHeld2 );\n"
               "\t\tbrivelJniEnv->DeleteLocalRef( varobj2 );\n");
     EXPECT_EQ(Text([](CString& t) { g_variantRefMapper.GetEventArrayExpr(2, t); }), "varobj2");
     EXPECT_EQ(Text([](CString& t) { g_variantMapper.GetEventArgExpr(0, t); }),

@@ -1,5 +1,5 @@
 // File: C:\brivel-e2e\JE2e.cpp
-// Generated: Sun Dec 13 11:30:29 2026
+// Generated: Sun Dec 13 11:33:59 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -672,8 +672,14 @@ extern "C" JNIEXPORT jobject JNICALL Java_e2e_ledger_ILedger_Add__Ljava_lang_Str
 		VariantClear( &vargs[2] );
 		return 0;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[2] );
+		return 0;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[0], held__2 );
 	VariantInit(&ret);
 	params.cArgs = 3;
 	params.rgvarg = vargs;
@@ -879,8 +885,13 @@ extern "C" JNIEXPORT jobject JNICALL Java_e2e_ledger_ILedger_Echo__Lbrivel_TavoV
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return 0;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return 0;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[1], held__0 );
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Array of length 1 must be passed to retrieve out parameters, found null." );
 		VariantClear( &vargs[1] );
@@ -891,8 +902,18 @@ extern "C" JNIEXPORT jobject JNICALL Java_e2e_ledger_ILedger_Echo__Lbrivel_TavoV
 		VariantClear( &vargs[1] );
 		return 0;
 	}
+	VARIANT * held__1 = 0;
+	if ( env->GetObjectArrayElement((jobjectArray)arg1,0) != 0 ) {
+		held__1 = brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg1,0) );
+		if ( held__1 == 0 ) {
+			brivelThrowFatalError( env );
+			VariantClear( &vargs[1] );
+			return 0;
+		}
+	}
 	vargs[0].vt = VT_BYREF | VT_VARIANT;
-	V_VARIANTREF( &vargs[0 ] ) = brivelGetTavoVariant( env, env->GetObjectArrayElement((jobjectArray)arg1,0) );
+	V_VARIANTREF( &vargs[0 ] ) = held__1;
+	if ( V_VARIANTREF( &vargs[0 ] ) != 0 ) VariantClear( V_VARIANTREF( &vargs[0 ] ));
 	VARIANT tmpVariant1;
 	VariantInit( &tmpVariant1 );
 	if ( V_VARIANTREF( &vargs[0 ] ) == 0 ) {
@@ -1876,8 +1897,13 @@ extern "C" JNIEXPORT jstring JNICALL Java_e2e_ledger_ILedger_FireAny__IILbrivel_
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		return 0;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		return 0;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[3], held__2 );
 	vargs[2].vt = VT_I4;
 	V_I4( &vargs[2] ) = (long) arg3;
 	if ( arg4 == 0 ) {
@@ -1885,8 +1911,14 @@ extern "C" JNIEXPORT jstring JNICALL Java_e2e_ledger_ILedger_FireAny__IILbrivel_
 		VariantClear( &vargs[3] );
 		return 0;
 	}
+	VARIANT * held__4 = brivelGetTavoVariant( env, (jobject) arg4 );
+	if ( held__4 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[3] );
+		return 0;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg4 ));
+	VariantCopy( &vargs[1], held__4 );
 	vargs[0].vt = VT_I4;
 	V_I4( &vargs[0] ) = (long) arg5;
 	VariantInit(&ret);

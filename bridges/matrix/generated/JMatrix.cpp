@@ -1,5 +1,5 @@
 // File: C:\brivel-matrix\JMatrix.cpp
-// Generated: Sun Dec 13 11:30:29 2026
+// Generated: Sun Dec 13 11:34:00 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -6966,7 +6966,12 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_VariantIn__Lbri
 	VARIANT tmpStackVar__0;
 	tmpStackVar__0.vt = VT_EMPTY;
 	VARIANT * tmpVar__0 = &tmpStackVar__0;
-	VariantCopy( tmpVar__0, brivelGetTavoVariant( env, (jobject) arg0 ));
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
+	VariantCopy( tmpVar__0, held__0 );
 	hr = brivelVtableInvoker( env, vThunk_168, pUnk,tmpVar__0);
 	if ( brivelCheckFatalError( env )) {
 		VariantClear( tmpVar__0 );
@@ -7005,7 +7010,12 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_VariantInRef__L
 	VARIANT tmpStackVar__0;
 	tmpStackVar__0.vt = VT_EMPTY;
 	VARIANT * tmpVar__0 = &tmpStackVar__0;
-	VariantCopy( tmpVar__0, brivelGetTavoVariant( env, (jobject) arg0 ));
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
+	VariantCopy( tmpVar__0, held__0 );
 	hr = brivelVtableInvoker( env, vThunk_169, pUnk,tmpVar__0);
 	if ( brivelCheckFatalError( env )) {
 		VariantClear( tmpVar__0 );
@@ -7097,7 +7107,12 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_VariantInOut___
 	VARIANT tmpStackVar__0;
 	tmpStackVar__0.vt = VT_EMPTY;
 	VARIANT * tmpVar__0 = &tmpStackVar__0;
-	VariantCopy( tmpVar__0, brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg0,0) ));
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg0,0) );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
+	VariantCopy( tmpVar__0, held__0 );
 	hr = brivelVtableInvoker( env, vThunk_171, pUnk,tmpVar__0);
 	if ( brivelCheckFatalError( env )) {
 		VariantClear( tmpVar__0 );
@@ -7171,7 +7186,12 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_VariantInRef2__
 	VARIANT tmpStackVar__0;
 	tmpStackVar__0.vt = VT_EMPTY;
 	VARIANT * tmpVar__0 = &tmpStackVar__0;
-	VariantCopy( tmpVar__0, brivelGetTavoVariant( env, (jobject) arg0 ));
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
+	VariantCopy( tmpVar__0, held__0 );
 	hr = brivelVtableInvoker( env, vThunk_173, pUnk,&tmpVar__0);
 	if ( brivelCheckFatalError( env )) {
 		if ( tmpVar__0 != &tmpStackVar__0 ) VariantClear( &tmpStackVar__0 );
@@ -7267,7 +7287,12 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_VariantInOut2__
 	VARIANT tmpStackVar__0;
 	tmpStackVar__0.vt = VT_EMPTY;
 	VARIANT * tmpVar__0 = &tmpStackVar__0;
-	VariantCopy( tmpVar__0, brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg0,0) ));
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg0,0) );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
+	VariantCopy( tmpVar__0, held__0 );
 	hr = brivelVtableInvoker( env, vThunk_175, pUnk,&tmpVar__0);
 	if ( brivelCheckFatalError( env )) {
 		if ( tmpVar__0 != &tmpStackVar__0 ) VariantClear( &tmpStackVar__0 );
@@ -22634,7 +22659,8 @@ HRESULT STDMETHODCALLTYPE IShapesEventsHandlerImpl::Event_124(VARIANT * arg0)
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
-			VariantCopy( eventVariant0, brivelGetTavoVariant( brivelJniEnv, varobj0 ));
+			VARIANT * eventHeld0 = brivelGetTavoVariant( brivelJniEnv, varobj0 );
+			if ( eventHeld0 != 0 ) VariantCopy( eventVariant0, eventHeld0 );
 			brvException = brivelJniEnv->ExceptionOccurred();
 			if ( brvException != NULL ) {
 				brivelJniEnv->ExceptionClear();
@@ -22716,7 +22742,8 @@ HRESULT STDMETHODCALLTYPE IShapesEventsHandlerImpl::Event_125(VARIANT * arg0)
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
-			VariantCopy( eventVariant0, brivelGetTavoVariant( brivelJniEnv, varobj0 ));
+			VARIANT * eventHeld0 = brivelGetTavoVariant( brivelJniEnv, varobj0 );
+			if ( eventHeld0 != 0 ) VariantCopy( eventVariant0, eventHeld0 );
 			brvException = brivelJniEnv->ExceptionOccurred();
 			if ( brvException != NULL ) {
 				brivelJniEnv->ExceptionClear();
@@ -34496,7 +34523,8 @@ HRESULT STDMETHODCALLTYPE IShapesEventsHandlerImpl::Invoke( DISPID dispIdMember,
 			, true, "brivel.TavoVariant", varobj0
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
-			VariantCopy( eventVariant0, brivelGetTavoVariant( brivelJniEnv, varobj0 ));
+			VARIANT * eventHeld0 = brivelGetTavoVariant( brivelJniEnv, varobj0 );
+			if ( eventHeld0 != 0 ) VariantCopy( eventVariant0, eventHeld0 );
 		}
 		brivelJniEnv->DeleteLocalRef( varobj0 );
 		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
@@ -34542,7 +34570,8 @@ HRESULT STDMETHODCALLTYPE IShapesEventsHandlerImpl::Invoke( DISPID dispIdMember,
 			, true, "brivel.TavoVariant", varobj0
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
-			VariantCopy( eventVariant0, brivelGetTavoVariant( brivelJniEnv, varobj0 ));
+			VARIANT * eventHeld0 = brivelGetTavoVariant( brivelJniEnv, varobj0 );
+			if ( eventHeld0 != 0 ) VariantCopy( eventVariant0, eventHeld0 );
 		}
 		brivelJniEnv->DeleteLocalRef( varobj0 );
 		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
@@ -45264,8 +45293,13 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantIn__Lbri
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -45303,8 +45337,13 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantInRef__L
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -45346,8 +45385,17 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantOut___3L
 		env->ThrowNew( brivelFindClass( env, "brivel/TavoException" ), "Array of length 1 must be passed for OUT parameters" );
 		return;
 	}
+	VARIANT * held__0 = 0;
+	if ( env->GetObjectArrayElement((jobjectArray)arg0,0) != 0 ) {
+		held__0 = brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg0,0) );
+		if ( held__0 == 0 ) {
+			brivelThrowFatalError( env );
+			return;
+		}
+	}
 	vargs[0].vt = VT_BYREF | VT_VARIANT;
-	V_VARIANTREF( &vargs[0 ] ) = brivelGetTavoVariant( env, env->GetObjectArrayElement((jobjectArray)arg0,0) );
+	V_VARIANTREF( &vargs[0 ] ) = held__0;
+	if ( V_VARIANTREF( &vargs[0 ] ) != 0 ) VariantClear( V_VARIANTREF( &vargs[0 ] ));
 	VARIANT tmpVariant0;
 	VariantInit( &tmpVariant0 );
 	if ( V_VARIANTREF( &vargs[0 ] ) == 0 ) {
@@ -45403,8 +45451,16 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantInOut___
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = 0;
+	if ( env->GetObjectArrayElement((jobjectArray)arg0,0) != 0 ) {
+		held__0 = brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg0,0) );
+		if ( held__0 == 0 ) {
+			brivelThrowFatalError( env );
+			return;
+		}
+	}
 	vargs[0].vt = VT_BYREF | VT_VARIANT;
-	V_VARIANTREF( &vargs[0 ] ) = brivelGetTavoVariant( env, env->GetObjectArrayElement((jobjectArray)arg0,0) );
+	V_VARIANTREF( &vargs[0 ] ) = held__0;
 	VARIANT tmpVariant0;
 	VariantInit( &tmpVariant0 );
 	if ( V_VARIANTREF( &vargs[0 ] ) == 0 ) {
@@ -45481,8 +45537,16 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantInRef2__
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = 0;
+	if ( arg0 != 0 ) {
+		held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+		if ( held__0 == 0 ) {
+			brivelThrowFatalError( env );
+			return;
+		}
+	}
 	vargs[0].vt = VT_BYREF | VT_VARIANT;
-	V_VARIANTREF( &vargs[0 ] ) = brivelGetTavoVariant( env, arg0 );
+	V_VARIANTREF( &vargs[0 ] ) = held__0;
 	VARIANT tmpVariant0;
 	VariantInit( &tmpVariant0 );
 	if ( V_VARIANTREF( &vargs[0 ] ) == 0 ) {
@@ -45531,8 +45595,17 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantOut2___3
 		env->ThrowNew( brivelFindClass( env, "brivel/TavoException" ), "Array of length 1 must be passed for OUT parameters" );
 		return;
 	}
+	VARIANT * held__0 = 0;
+	if ( env->GetObjectArrayElement((jobjectArray)arg0,0) != 0 ) {
+		held__0 = brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg0,0) );
+		if ( held__0 == 0 ) {
+			brivelThrowFatalError( env );
+			return;
+		}
+	}
 	vargs[0].vt = VT_BYREF | VT_VARIANT;
-	V_VARIANTREF( &vargs[0 ] ) = brivelGetTavoVariant( env, env->GetObjectArrayElement((jobjectArray)arg0,0) );
+	V_VARIANTREF( &vargs[0 ] ) = held__0;
+	if ( V_VARIANTREF( &vargs[0 ] ) != 0 ) VariantClear( V_VARIANTREF( &vargs[0 ] ));
 	VARIANT tmpVariant0;
 	VariantInit( &tmpVariant0 );
 	if ( V_VARIANTREF( &vargs[0 ] ) == 0 ) {
@@ -45588,8 +45661,16 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantInOut2__
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = 0;
+	if ( env->GetObjectArrayElement((jobjectArray)arg0,0) != 0 ) {
+		held__0 = brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg0,0) );
+		if ( held__0 == 0 ) {
+			brivelThrowFatalError( env );
+			return;
+		}
+	}
 	vargs[0].vt = VT_BYREF | VT_VARIANT;
-	V_VARIANTREF( &vargs[0 ] ) = brivelGetTavoVariant( env, env->GetObjectArrayElement((jobjectArray)arg0,0) );
+	V_VARIANTREF( &vargs[0 ] ) = held__0;
 	VARIANT tmpVariant0;
 	VariantInit( &tmpVariant0 );
 	if ( V_VARIANTREF( &vargs[0 ] ) == 0 ) {
@@ -57314,7 +57395,8 @@ HRESULT STDMETHODCALLTYPE DShapesEventsHandlerImpl::Invoke( DISPID dispIdMember,
 			, true, "brivel.TavoVariant", varobj0
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
-			VariantCopy( eventVariant0, brivelGetTavoVariant( brivelJniEnv, varobj0 ));
+			VARIANT * eventHeld0 = brivelGetTavoVariant( brivelJniEnv, varobj0 );
+			if ( eventHeld0 != 0 ) VariantCopy( eventVariant0, eventHeld0 );
 		}
 		brivelJniEnv->DeleteLocalRef( varobj0 );
 		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
@@ -57360,7 +57442,8 @@ HRESULT STDMETHODCALLTYPE DShapesEventsHandlerImpl::Invoke( DISPID dispIdMember,
 			, true, "brivel.TavoVariant", varobj0
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
-			VariantCopy( eventVariant0, brivelGetTavoVariant( brivelJniEnv, varobj0 ));
+			VARIANT * eventHeld0 = brivelGetTavoVariant( brivelJniEnv, varobj0 );
+			if ( eventHeld0 != 0 ) VariantCopy( eventVariant0, eventHeld0 );
 		}
 		brivelJniEnv->DeleteLocalRef( varobj0 );
 		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );

@@ -178,8 +178,9 @@ def call_parts(cell, var):
         return (["%s r = %s;" % (k.java, lit(k, a))], "%s.%s(r);" % (var, m),
                 ["Cells.expect(%s, \"the record\", %s);" % (k.j_eq("r", out), k.j_show("r"))])
     # An out-only argument's array still holds the caller's old value, which
-    # must not reach the callee (a VARIANT's holder is null: the natural call).
-    initial = k.j_lit_in(a) if f.reads or k is not K.VARIANT else k.j_blank()
+    # must not reach the callee (a VARIANT's holder too, whose old value the
+    # callee would overwrite without freeing it).
+    initial = k.j_lit_in(a)
     return (["%s[] h = %snew %s[] { %s }%s;" % (k.java, "c.own(" if owns(k) else "", k.java,
                                                initial, ")" if owns(k) else "")],
             "%s.%s(h);" % (var, m),

@@ -251,7 +251,7 @@ def call_parts(cell, names, this):
     if k.kind_word:
         return (before + ["jobject r = %s;" % lit(k, a)], call("r") + ";",
                 ["c.Expect(%s, \"the record\", c.Show(r));" % eq(k, "r", out)])
-    initial = lit_in(k, a) if f.reads or k is not K.VARIANT else blank(k)
+    initial = lit_in(k, a)
     prim = array_type(k)
     if prim:
         make = "c.J.Array<%s>('%s', {%s})" % (prim[1], prim[0], initial)

@@ -183,3 +183,30 @@ TEST_F(MatrixUnderWine, EveryCellWhileTheVmLendsNoElements) {
     std::cout << failed;
     EXPECT_TRUE(failed.empty()) << "cells failed (listed above)";
 }
+
+// Every call cell that hands COM a VARIANT of its own (a holder by value or
+// through a pointer, on both paths), with a holder that has no VARIANT yet
+// while the VM enters no monitor, so that the runtime cannot make one: the
+// call throws the OutOfMemoryError and calls nothing (the platform's
+// VariantCopy dereferences a null source), and nothing is left behind.
+TEST_F(MatrixUnderWine, EveryVariantCallWhoseHolderTheRuntimeCannotFill) {
+    ASSERT_NE(g_cells, nullptr);
+    static const char* const kForms[] = {"In", "InRef", "InOut", "InRef2", "InOut2"};
+    int ran = 0;
+    std::string failed;
+    for (int i = 0; i < matrixwine::kCellCount; ++i) {
+        const Cell& cell = matrixwine::kCells[i];
+        std::string name = cell.name;
+        bool variantIn = false;
+        for (const char* path : {"dispatch.Variant", "vtable.Variant"})
+            for (const char* form : kForms)
+                if (name == std::string(path) + form) variantIn = true;
+        if (!variantIn || !cell.body) continue;
+        ++ran;
+        std::string failure = g_cells->RunWithoutHeldVariants(cell);
+        if (!failure.empty()) failed += "FAIL " + name + ": " + failure + "\n";
+    }
+    std::cout << ran << " cells" << std::endl << failed;
+    EXPECT_GE(ran, 8);
+    EXPECT_TRUE(failed.empty()) << "cells failed (listed above)";
+}

@@ -749,6 +749,10 @@ jboolean JNICALL ExceptionCheck(JNIEnv*) { return F().Pending() ? JNI_TRUE : JNI
 std::map<jobject, int> g_monitors;
 jint JNICALL MonitorEnter(JNIEnv*, jobject obj) {
     if (!obj) return JNI_ERR;
+    if (F().FailsMonitors()) {
+        F().ThrowNew(F().FindClass("java/lang/OutOfMemoryError"), "Java heap space");
+        return JNI_ERR;
+    }
     ++g_monitors[obj];
     return JNI_OK;
 }

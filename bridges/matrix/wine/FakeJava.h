@@ -109,6 +109,10 @@ public:
     // answers null with OutOfMemoryError pending.
     void FailElementLending(bool fail) { failLending_ = fail; }
     bool FailsElementLending() const { return failLending_; }
+    // The VM enters no monitor (as when it cannot inflate one): every
+    // MonitorEnter answers JNI_ERR with OutOfMemoryError pending.
+    void FailMonitors(bool fail) { failMonitors_ = fail; }
+    bool FailsMonitors() const { return failMonitors_; }
 
     // ---- classes
     // The class (made on first use); strict, null when it was not declared.
@@ -284,6 +288,7 @@ private:
     bool strict_ = false;
     bool failArrays_ = false;
     bool failLending_ = false;
+    bool failMonitors_ = false;
     // Local references: per native frame, and outside any (count per handle).
     std::vector<std::map<jobject, int>> frames_;
     std::map<jobject, int> outsideLocals_;

@@ -378,7 +378,16 @@ std::string Cells::RunLendingNothing(const Cell& cell, Lending when, bool& refus
     return failure;
 }
 
-std::string Cells::Run(const Cell& cell) {
+std::string Cells::RunWithoutHeldVariants(const Cell& cell) {
+    bareHolders_ = true;
+    std::string failure = Run(cell, "java/lang/OutOfMemoryError: Java heap space");
+    bareHolders_ = false;
+    return failure;
+}
+
+std::string Cells::Run(const Cell& cell) { return Run(cell, nullptr); }
+
+std::string Cells::Run(const Cell& cell, const char* thrownInstead) {
     if (!control_) return "the server or the bridge could not be loaded";
     if (!cell.body) return std::string("the generated method is ") + cell.mismatch;
     LONG before = 0, after = 0;
@@ -406,6 +415,7 @@ std::string Cells::Run(const Cell& cell) {
     // an event's sink told its listener instead.
     if (lending_ != Lending::Always && J.counts().refusedLends != refusedLends)
         expected = lendingReported_ ? std::string() : std::string("java/lang/OutOfMemoryError: Java heap space");
+    if (thrownInstead) expected = thrownInstead;
     if (expected.empty() && !thrown.empty()) add("Java exception " + thrown);
     if (!expected.empty() && thrown != expected) add("expected " + expected + ", got " + (thrown.empty() ? "nothing" : thrown));
     ReleaseOwned();

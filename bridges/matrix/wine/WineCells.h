@@ -89,9 +89,13 @@ public:
     auto Call(F native, A... args) {
         fakejava::FakeJava::NativeFrame frame(J);
         J.FailElementLending(lending_ == Lending::FromTheStart);
+        J.FailMonitors(bareHolders_);
         struct Restore {
             fakejava::FakeJava& j;
-            ~Restore() { j.FailElementLending(false); }
+            ~Restore() {
+                j.FailElementLending(false);
+                j.FailMonitors(false);
+            }
         } restore{J};
         return native(args...);
     }
@@ -114,8 +118,10 @@ public:
     // Values of the cells.
     jobject Token(LONG id);
     // A brivel.TavoVariant holding its own VARIANT, owned by the cell.
-    jobject Variant(LONG value) { return Own(J.Variant(value)); }
-    jobject Variant(const char16_t* text) { return Own(J.Variant(text)); }
+    // While holders come without their VARIANT (RunWithoutHeldVariants), one
+    // with none, which the runtime makes on its first use.
+    jobject Variant(LONG value) { return Own(bareHolders_ ? J.New("brivel/TavoVariant") : J.Variant(value)); }
+    jobject Variant(const char16_t* text) { return Own(bareHolders_ ? J.New("brivel/TavoVariant") : J.Variant(text)); }
     bool IsToken(jobject object, LONG id);
     // An object of the server whose IUnknown is apart from its IDispatch, as
     // the bridge wraps it (a brivel.TavoObject holding that IUnknown).
@@ -168,8 +174,17 @@ public:
     // behind. `refused` tells whether elements were asked for. Empty when
     // so, else what went otherwise.
     std::string RunLendingNothing(const Cell& cell, Lending when, bool& refused);
+    // Runs a call cell whose brivel.TavoVariant holders come without their
+    // VARIANT while the VM enters no monitor, so that the runtime cannot make
+    // one: nothing may crash, the call throws the OutOfMemoryError and
+    // reaches no COM method; nothing is left behind. Empty when so, else
+    // what went otherwise.
+    std::string RunWithoutHeldVariants(const Cell& cell);
 
 private:
+    // Runs one cell; with `thrownInstead`, the exception it must throw
+    // instead of what its table says.
+    std::string Run(const Cell& cell, const char* thrownInstead);
     void MakeListeners();
     void DeclareClasses();
     void Release(jobject value);
@@ -194,6 +209,8 @@ private:
     bool starvedTakesArray_ = false;
     // Set while RunLendingNothing runs.
     Lending lending_ = Lending::Always;
+    // Set while RunWithoutHeldVariants runs.
+    bool bareHolders_ = false;
     // The event was not delivered, or its values did not go back, for want
     // of elements: the listener heard of it, the cell throws nothing.
     bool lendingReported_ = false;

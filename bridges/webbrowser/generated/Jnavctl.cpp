@@ -1,5 +1,5 @@
 // File: C:\brivel-webbrowser\Jnavctl.cpp
-// Generated: Sun Dec 13 11:30:31 2026
+// Generated: Sun Dec 13 11:34:01 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -8315,8 +8315,14 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	vargs[2].vt = VT_ERROR;
 	V_I4( &vargs[2] ) = DISP_E_PARAMNOTFOUND;
 	vargs[1].vt = VT_ERROR;
@@ -8370,16 +8376,29 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	vargs[1].vt = VT_ERROR;
 	V_I4( &vargs[1] ) = DISP_E_PARAMNOTFOUND;
 	vargs[0].vt = VT_ERROR;
@@ -8434,16 +8453,29 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[4] );
@@ -8451,8 +8483,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[1], held__3 );
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -8508,16 +8548,29 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[4] );
@@ -8525,8 +8578,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[1], held__3 );
 	if ( arg4 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 5 is null" );
 		VariantClear( &vargs[4] );
@@ -8535,8 +8596,17 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Navigate__Ljava_lan
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__4 = brivelGetTavoVariant( env, (jobject) arg4 );
+	if ( held__4 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg4 ));
+	VariantCopy( &vargs[0], held__4 );
 	VariantInit(&ret);
 	params.cArgs = 5;
 	params.rgvarg = vargs;
@@ -8636,8 +8706,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser_Refresh2__Lbrivel_T
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -9484,8 +9559,14 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	vargs[2].vt = VT_ERROR;
 	V_I4( &vargs[2] ) = DISP_E_PARAMNOTFOUND;
 	vargs[1].vt = VT_ERROR;
@@ -9539,16 +9620,29 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	vargs[1].vt = VT_ERROR;
 	V_I4( &vargs[1] ) = DISP_E_PARAMNOTFOUND;
 	vargs[0].vt = VT_ERROR;
@@ -9603,16 +9697,29 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[4] );
@@ -9620,8 +9727,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[1], held__3 );
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -9677,16 +9792,29 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[4] );
@@ -9694,8 +9822,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[1], held__3 );
 	if ( arg4 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 5 is null" );
 		VariantClear( &vargs[4] );
@@ -9704,8 +9840,17 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate__Ljava_la
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__4 = brivelGetTavoVariant( env, (jobject) arg4 );
+	if ( held__4 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg4 ));
+	VariantCopy( &vargs[0], held__4 );
 	VariantInit(&ret);
 	params.cArgs = 5;
 	params.rgvarg = vargs;
@@ -9805,8 +9950,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Refresh2__Lbrivel_
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -10573,8 +10723,14 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_PutProperty__Ljava
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[0], held__1 );
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -11225,8 +11381,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate2__Lbrivel
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[4].vt = VT_VARIANT;
-	VariantCopy( &vargs[4], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[4], held__0 );
 	vargs[3].vt = VT_ERROR;
 	V_I4( &vargs[3] ) = DISP_E_PARAMNOTFOUND;
 	vargs[2].vt = VT_ERROR;
@@ -11273,15 +11434,26 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate2__Lbrivel
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[4].vt = VT_VARIANT;
-	VariantCopy( &vargs[4], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[4], held__0 );
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	vargs[2].vt = VT_ERROR;
 	V_I4( &vargs[2] ) = DISP_E_PARAMNOTFOUND;
 	vargs[1].vt = VT_ERROR;
@@ -11329,23 +11501,41 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate2__Lbrivel
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[4].vt = VT_VARIANT;
-	VariantCopy( &vargs[4], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[4], held__0 );
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	vargs[1].vt = VT_ERROR;
 	V_I4( &vargs[1] ) = DISP_E_PARAMNOTFOUND;
 	vargs[0].vt = VT_ERROR;
@@ -11394,23 +11584,41 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate2__Lbrivel
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[4].vt = VT_VARIANT;
-	VariantCopy( &vargs[4], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[4], held__0 );
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[4] );
@@ -11418,8 +11626,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate2__Lbrivel
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[1], held__3 );
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -11469,23 +11685,41 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate2__Lbrivel
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[4].vt = VT_VARIANT;
-	VariantCopy( &vargs[4], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[4], held__0 );
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[4] );
@@ -11493,8 +11727,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate2__Lbrivel
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[1], held__3 );
 	if ( arg4 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 5 is null" );
 		VariantClear( &vargs[4] );
@@ -11503,8 +11745,17 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_Navigate2__Lbrivel
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__4 = brivelGetTavoVariant( env, (jobject) arg4 );
+	if ( held__4 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg4 ));
+	VariantCopy( &vargs[0], held__4 );
 	VariantInit(&ret);
 	params.cArgs = 5;
 	params.rgvarg = vargs;
@@ -11650,8 +11901,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_ExecWB__Liexplorer
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[1], held__2 );
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -11704,8 +11960,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_ExecWB__Liexplorer
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[1], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Array of length 1 must be passed to retrieve out parameters, found null." );
 		VariantClear( &vargs[1] );
@@ -11721,8 +11982,17 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_ExecWB__Liexplorer
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__3 = 0;
+	if ( env->GetObjectArrayElement((jobjectArray)arg3,0) != 0 ) {
+		held__3 = brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg3,0) );
+		if ( held__3 == 0 ) {
+			brivelThrowFatalError( env );
+			VariantClear( &vargs[1] );
+			return;
+		}
+	}
 	vargs[0].vt = VT_BYREF | VT_VARIANT;
-	V_VARIANTREF( &vargs[0 ] ) = brivelGetTavoVariant( env, env->GetObjectArrayElement((jobjectArray)arg3,0) );
+	V_VARIANTREF( &vargs[0 ] ) = held__3;
 	VARIANT tmpVariant3;
 	VariantInit( &tmpVariant3 );
 	if ( V_VARIANTREF( &vargs[0 ] ) == 0 ) {
@@ -11772,8 +12042,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_ShowBrowserBar__Lb
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[2], held__0 );
 	vargs[1].vt = VT_ERROR;
 	V_I4( &vargs[1] ) = DISP_E_PARAMNOTFOUND;
 	vargs[0].vt = VT_ERROR;
@@ -11816,15 +12091,26 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_ShowBrowserBar__Lb
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[2], held__0 );
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[1], held__1 );
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -11868,23 +12154,41 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_ShowBrowserBar__Lb
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[2], held__0 );
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[1], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[2] );
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[2] );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[0], held__2 );
 	VariantInit(&ret);
 	params.cArgs = 3;
 	params.rgvarg = vargs;
@@ -13038,8 +13342,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellNameSpace_setRoot__Lbrive
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -13535,8 +13844,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellNameSpace_Expand__Lbrivel
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[1], held__0 );
 	vargs[0].vt = VT_I4;
 	V_I4( &vargs[0] ) = (long) arg1;
 	VariantInit(&ret);
@@ -13780,8 +14094,14 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	vargs[2].vt = VT_ERROR;
 	V_I4( &vargs[2] ) = DISP_E_PARAMNOTFOUND;
 	vargs[1].vt = VT_ERROR;
@@ -13835,16 +14155,29 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	vargs[1].vt = VT_ERROR;
 	V_I4( &vargs[1] ) = DISP_E_PARAMNOTFOUND;
 	vargs[0].vt = VT_ERROR;
@@ -13899,16 +14232,29 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[4] );
@@ -13916,8 +14262,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[1], held__3 );
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -13973,16 +14327,29 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[4] );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[4] );
@@ -13990,8 +14357,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[1], held__3 );
 	if ( arg4 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 5 is null" );
 		VariantClear( &vargs[4] );
@@ -14000,8 +14375,17 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Navigate__Ljava_
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__4 = brivelGetTavoVariant( env, (jobject) arg4 );
+	if ( held__4 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg4 ));
+	VariantCopy( &vargs[0], held__4 );
 	VariantInit(&ret);
 	params.cArgs = 5;
 	params.rgvarg = vargs;
@@ -14101,8 +14485,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_Refresh2__Lbrive
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -14869,8 +15258,14 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowserApp_PutProperty__Lja
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[0], held__1 );
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -15946,8 +16341,14 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddFavorite__Lja
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[0], held__1 );
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -16095,8 +16496,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[3], held__2 );
 	vargs[2].vt = VT_ERROR;
 	V_I4( &vargs[2] ) = DISP_E_PARAMNOTFOUND;
 	vargs[1].vt = VT_ERROR;
@@ -16160,8 +16568,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[3], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[5] );
@@ -16169,8 +16584,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[2], held__3 );
 	vargs[1].vt = VT_ERROR;
 	V_I4( &vargs[1] ) = DISP_E_PARAMNOTFOUND;
 	vargs[0].vt = VT_ERROR;
@@ -16235,8 +16658,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[3], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[5] );
@@ -16244,8 +16674,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[2], held__3 );
 	if ( arg4 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 5 is null" );
 		VariantClear( &vargs[5] );
@@ -16254,8 +16692,17 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__4 = brivelGetTavoVariant( env, (jobject) arg4 );
+	if ( held__4 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg4 ));
+	VariantCopy( &vargs[1], held__4 );
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -16321,8 +16768,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[4] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[3], held__2 );
 	if ( arg3 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 4 is null" );
 		VariantClear( &vargs[5] );
@@ -16330,8 +16784,16 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__3 = brivelGetTavoVariant( env, (jobject) arg3 );
+	if ( held__3 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg3 ));
+	VariantCopy( &vargs[2], held__3 );
 	if ( arg4 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 5 is null" );
 		VariantClear( &vargs[5] );
@@ -16340,8 +16802,17 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[2] );
 		return;
 	}
+	VARIANT * held__4 = brivelGetTavoVariant( env, (jobject) arg4 );
+	if ( held__4 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg4 ));
+	VariantCopy( &vargs[1], held__4 );
 	if ( arg5 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 6 is null" );
 		VariantClear( &vargs[5] );
@@ -16351,8 +16822,18 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AddDesktopCompon
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__5 = brivelGetTavoVariant( env, (jobject) arg5 );
+	if ( held__5 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[5] );
+		VariantClear( &vargs[4] );
+		VariantClear( &vargs[3] );
+		VariantClear( &vargs[2] );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg5 ));
+	VariantCopy( &vargs[0], held__5 );
 	VariantInit(&ret);
 	params.cArgs = 6;
 	params.rgvarg = vargs;
@@ -16463,8 +16944,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_NavigateAndFind_
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[2] );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[0], held__2 );
 	VariantInit(&ret);
 	params.cArgs = 3;
 	params.rgvarg = vargs;
@@ -16576,8 +17064,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AutoCompleteSave
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -16679,8 +17172,15 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AutoScan__Ljava_
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[2] );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[0], held__2 );
 	VariantInit(&ret);
 	params.cArgs = 3;
 	params.rgvarg = vargs;
@@ -16751,8 +17251,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellUIHelper_AutoCompleteAtta
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -16797,8 +17302,14 @@ extern "C" JNIEXPORT jobject JNICALL Java_iexplorer_IShellUIHelper_ShowBrowserUI
 		VariantClear( &vargs[1] );
 		return 0;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[1] );
+		return 0;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[0], held__1 );
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -16944,8 +17455,13 @@ extern "C" JNIEXPORT jobject JNICALL Java_iexplorer_IShellWindows_Item__Lbrivel_
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return 0;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return 0;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;
@@ -17081,15 +17597,26 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellWindows_RegisterPending__
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[3] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[3] );
+		return;
+	}
 	vargs[2].vt = VT_VARIANT;
-	VariantCopy( &vargs[2], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[2], held__2 );
 	vargs[1].vt = VT_I4;
 	V_I4( &vargs[1] ) = (long) arg3;
 	if ( arg4 == 0 ) {
@@ -17188,8 +17715,13 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IShellWindows_OnNavigate__ILbri
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[0], held__1 );
 	VariantInit(&ret);
 	params.cArgs = 2;
 	params.rgvarg = vargs;
@@ -17265,15 +17797,26 @@ extern "C" JNIEXPORT jobject JNICALL Java_iexplorer_IShellWindows_FindWindowSW__
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return 0;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return 0;
+	}
 	vargs[4].vt = VT_VARIANT;
-	VariantCopy( &vargs[4], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[4], held__0 );
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		VariantClear( &vargs[4] );
 		return 0;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[4] );
+		return 0;
+	}
 	vargs[3].vt = VT_VARIANT;
-	VariantCopy( &vargs[3], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[3], held__1 );
 	vargs[2].vt = VT_I4;
 	V_I4( &vargs[2] ) = (long) arg2;
 	if ( arg3 == 0 ) {
@@ -18063,8 +18606,13 @@ extern "C" JNIEXPORT jobject JNICALL Java_iexplorer_ISearches_Item__Lbrivel_Tavo
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return 0;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return 0;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[0], held__0 );
 	VariantInit(&ret);
 	params.cArgs = 1;
 	params.rgvarg = vargs;

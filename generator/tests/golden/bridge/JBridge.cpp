@@ -801,7 +801,8 @@ HRESULT STDMETHODCALLTYPE DWidgetEventsHandlerImpl::Invoke( DISPID dispIdMember,
 			, false, "test.bridge.IWidget", jobjEventArg_1
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
-			VariantCopy( eventVariant0, brivelGetTavoVariant( brivelJniEnv, varobj0 ));
+			VARIANT * eventHeld0 = brivelGetTavoVariant( brivelJniEnv, varobj0 );
+			if ( eventHeld0 != 0 ) VariantCopy( eventVariant0, eventHeld0 );
 		}
 		brivelJniEnv->DeleteLocalRef( varobj0 );
 		if ( jobjEventArg_1 != 0 ) brivelJniEnv->DeleteLocalRef( jobjEventArg_1 );
@@ -1110,8 +1111,13 @@ extern "C" JNIEXPORT void JNICALL Java_test_bridge_IWidget_Paint__Ltest_bridge_C
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[1], held__1 );
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -1158,8 +1164,13 @@ extern "C" JNIEXPORT void JNICALL Java_test_bridge_IWidget_Paint__Ltest_bridge_C
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[1], held__1 );
 	vargs[0].vt = VT_I4;
 	V_I4( &vargs[0] ) = (long) arg2;
 	VariantInit(&ret);
@@ -1392,8 +1403,13 @@ extern "C" JNIEXPORT jobject JNICALL Java_test_bridge_IWidget_Any__Lbrivel_TavoV
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
 		return 0;
 	}
+	VARIANT * held__0 = brivelGetTavoVariant( env, (jobject) arg0 );
+	if ( held__0 == 0 ) {
+		brivelThrowFatalError( env );
+		return 0;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg0 ));
+	VariantCopy( &vargs[1], held__0 );
 	if ( arg1 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Array of length 1 must be passed to retrieve out parameters, found null." );
 		VariantClear( &vargs[1] );
@@ -1404,8 +1420,18 @@ extern "C" JNIEXPORT jobject JNICALL Java_test_bridge_IWidget_Any__Lbrivel_TavoV
 		VariantClear( &vargs[1] );
 		return 0;
 	}
+	VARIANT * held__1 = 0;
+	if ( env->GetObjectArrayElement((jobjectArray)arg1,0) != 0 ) {
+		held__1 = brivelGetTavoVariant( env, (jobject) env->GetObjectArrayElement((jobjectArray)arg1,0) );
+		if ( held__1 == 0 ) {
+			brivelThrowFatalError( env );
+			VariantClear( &vargs[1] );
+			return 0;
+		}
+	}
 	vargs[0].vt = VT_BYREF | VT_VARIANT;
-	V_VARIANTREF( &vargs[0 ] ) = brivelGetTavoVariant( env, env->GetObjectArrayElement((jobjectArray)arg1,0) );
+	V_VARIANTREF( &vargs[0 ] ) = held__1;
+	if ( V_VARIANTREF( &vargs[0 ] ) != 0 ) VariantClear( V_VARIANTREF( &vargs[0 ] ));
 	VARIANT tmpVariant1;
 	VariantInit( &tmpVariant1 );
 	if ( V_VARIANTREF( &vargs[0 ] ) == 0 ) {
@@ -1596,8 +1622,13 @@ extern "C" JNIEXPORT void JNICALL Java_test_bridge_IWidget_Two__ILbrivel_TavoVar
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[1], held__1 );
 	vargs[0].vt = VT_ERROR;
 	V_I4( &vargs[0] ) = DISP_E_PARAMNOTFOUND;
 	VariantInit(&ret);
@@ -1641,15 +1672,26 @@ extern "C" JNIEXPORT void JNICALL Java_test_bridge_IWidget_Two__ILbrivel_TavoVar
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 2 is null" );
 		return;
 	}
+	VARIANT * held__1 = brivelGetTavoVariant( env, (jobject) arg1 );
+	if ( held__1 == 0 ) {
+		brivelThrowFatalError( env );
+		return;
+	}
 	vargs[1].vt = VT_VARIANT;
-	VariantCopy( &vargs[1], brivelGetTavoVariant( env, arg1 ));
+	VariantCopy( &vargs[1], held__1 );
 	if ( arg2 == 0 ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 3 is null" );
 		VariantClear( &vargs[1] );
 		return;
 	}
+	VARIANT * held__2 = brivelGetTavoVariant( env, (jobject) arg2 );
+	if ( held__2 == 0 ) {
+		brivelThrowFatalError( env );
+		VariantClear( &vargs[1] );
+		return;
+	}
 	vargs[0].vt = VT_VARIANT;
-	VariantCopy( &vargs[0], brivelGetTavoVariant( env, arg2 ));
+	VariantCopy( &vargs[0], held__2 );
 	VariantInit(&ret);
 	params.cArgs = 3;
 	params.rgvarg = vargs;

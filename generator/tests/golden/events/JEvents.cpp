@@ -1036,7 +1036,8 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_4(VARIANT arg0,VARIANT 
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
-			VariantCopy( eventVariant1, brivelGetTavoVariant( brivelJniEnv, varobj1 ));
+			VARIANT * eventHeld1 = brivelGetTavoVariant( brivelJniEnv, varobj1 );
+			if ( eventHeld1 != 0 ) VariantCopy( eventVariant1, eventHeld1 );
 			brvException = brivelJniEnv->ExceptionOccurred();
 			if ( brvException != NULL ) {
 				brivelJniEnv->ExceptionClear();
@@ -2060,7 +2061,8 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Invoke( DISPID dispIdMember, 
 			, false, "brivel.TavoVariant", eventArgValue_2
 		);
 		if ( ! brivelJniEnv->ExceptionCheck()) {
-			VariantCopy( eventVariant1, brivelGetTavoVariant( brivelJniEnv, varobj1 ));
+			VARIANT * eventHeld1 = brivelGetTavoVariant( brivelJniEnv, varobj1 );
+			if ( eventHeld1 != 0 ) VariantCopy( eventVariant1, eventHeld1 );
 		}
 		if ( eventArgValue_0 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_0 );
 		brivelJniEnv->DeleteLocalRef( varobj1 );
