@@ -451,9 +451,11 @@ bool DerivesFromDispatch(ITypeInfo* info) {
 }
 
 // The identifier a virtual-table callee's coclass-typed argument is queried
-// for: the coclass's default interface ("IID_ITavoILedger"), IID_IDispatch
-// where that is an IDispatch the job does not write, empty where there is
-// none to ask for.
+// for: the interface the callee's virtual table is, the coclass's default
+// interface ("IID_ITavoILedger"); IID_IDispatch where that is a
+// dispinterface (its pointer is an IDispatch: objects need not answer a
+// query for a dispinterface's identifier) or an IDispatch the job does not
+// write; empty where there is none to ask for.
 CString DefaultInterfaceIid(IJobView* job, ITypeInfo* coclass) {
     TYPEATTR* attr = nullptr;
     if (!coclass || FAILED(coclass->GetTypeAttr(&attr)) || !attr) return CString();
@@ -470,7 +472,10 @@ CString DefaultInterfaceIid(IJobView* job, ITypeInfo* coclass) {
             continue;
         TYPEATTR* defaultAttr = nullptr;
         if (SUCCEEDED(info->GetTypeAttr(&defaultAttr)) && defaultAttr) {
-            if (CInterfaceEntry* entry = job->FindInterfaceRecord(defaultAttr->guid))
+            bool pureDispatch = defaultAttr->typekind == TKIND_DISPATCH && !(defaultAttr->wTypeFlags & TYPEFLAG_FDUAL);
+            if (pureDispatch)
+                iid = "IID_IDispatch";
+            else if (CInterfaceEntry* entry = job->FindInterfaceRecord(defaultAttr->guid))
                 iid = "IID_ITavo" + entry->javaName;
             info->ReleaseTypeAttr(defaultAttr);
         }

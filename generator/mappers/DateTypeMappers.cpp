@@ -209,12 +209,16 @@ void CFiletimeTypeMapper::EmitInvokeOutCopy(const CMapperCall&, int n, int v, in
     }
 }
 
+// A result is read only when it is a file time (no conversion makes one):
+// an empty one is the zero file time, any other one throws as a failed
+// conversion, and is cleared.
 void CFiletimeTypeMapper::EmitInvokeReturn(FILE* f) {
     CString place;
     place.Format(kFiletimeInVariant, "ret", "ret", "ret");
+    EmitResultTypeCheck(f, "( ret.vt & ~VT_BYREF ) != VT_FILETIME");
     fputs("\tFILETIME retFiletime;\n", f);
     fputs("\tmemset( &retFiletime, 0, sizeof( FILETIME ));\n", f);
-    fputs("\tif ( ret.vt != VT_EMPTY && !(( ret.vt & VT_BYREF ) && V_BYREF( &ret ) == 0 ))\n", f);
+    fputs("\tif (( ret.vt & ~VT_BYREF ) == VT_FILETIME && !(( ret.vt & VT_BYREF ) && V_BYREF( &ret ) == 0 ))\n", f);
     fprintf(f, "\t\tmemcpy( &retFiletime, %s, sizeof( FILETIME ));\n", place.c_str());
     fputs("\treturn brivelFiletimeToJobject(env, &retFiletime);\n", f);
 }

@@ -232,6 +232,13 @@ public:
     void EmitVtblReturnDecl(const CMapperCall& call, FILE* file) override;
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
+    // An event's file time is read as it comes, from a VT_FILETIME (by value
+    // or by reference; one the sink writes back must come by reference):
+    // nothing converts another type to it.
+    CString GetEventArgumentHeldVt(bool& either) override {
+        either = !m_byRef;
+        return m_byRef ? "VT_BYREF | VT_FILETIME" : "VT_FILETIME";
+    }
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
     void GetEventArgExpr(int eventParam, CString& text) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
@@ -414,6 +421,7 @@ public:
     // callee its default interface): the argument is queried for `iidName`
     // ("IID_ITavoILedger").
     void SetVtblQueryIid(const CString& iidName) { m_vtblQueryIid = iidName; }
+    const CString& VtblQueryIid() const { return m_vtblQueryIid; }
 
 protected:
     // Whether an Invoke argument queries the object's IDispatch.

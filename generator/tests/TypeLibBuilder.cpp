@@ -209,6 +209,71 @@ bool WriteRepeatLibraries(const std::string& repeatPath, const std::string& main
     return SUCCEEDED(lib->SaveAllChanges());
 }
 
+const GUID kCoclassUserIid = MakeGuid(0x5A1B0009, 0x32);
+
+bool WriteCoclassArgumentLibrary(const std::string& path) {
+    ComPtr<ITypeInfo> dispatch;
+    if (!DispatchInfo(&dispatch)) return false;
+    ComPtr<ITypeLib> stdole;
+    ComPtr<ITypeInfo> unknown;
+    if (FAILED(LoadTypeLib(L"stdole2.tlb", &stdole)) || FAILED(stdole->GetTypeInfoOfGuid(IID_IUnknown, &unknown)))
+        return false;
+    ComPtr<ICreateTypeLib2> lib;
+    if (!NewLibrary(path, L"CoclassArgLib", MakeGuid(0x5A1B0009, 0x01), &lib)) return false;
+    // The dispinterface DThing (no members) and the dual IDualThing.
+    ComPtr<ICreateTypeInfo> dthing;
+    if (FAILED(lib->CreateTypeInfo(const_cast<LPOLESTR>(L"DThing"), TKIND_DISPATCH, &dthing))) return false;
+    dthing->SetGuid(MakeGuid(0x5A1B0009, 0x30));
+    HREFTYPE baseRef = 0;
+    if (FAILED(dthing->AddRefTypeInfo(dispatch, &baseRef)) || FAILED(dthing->AddImplType(0, baseRef)) ||
+        FAILED(dthing->LayOut()))
+        return false;
+    ComPtr<ICreateTypeInfo> dual;
+    if (!AddInterface(lib, L"IDualThing", MakeGuid(0x5A1B0009, 0x31), dispatch, {}, &dual)) return false;
+    if (!AddCoclass(lib, L"Thing", MakeGuid(0x5A1B0009, 0x40), dthing) ||
+        !AddCoclass(lib, L"Twin", MakeGuid(0x5A1B0009, 0x41), dual))
+        return false;
+    // IUser::Use(Thing* a, Twin* b), through the virtual table.
+    ComPtr<ICreateTypeInfo> user;
+    if (FAILED(lib->CreateTypeInfo(const_cast<LPOLESTR>(L"IUser"), TKIND_INTERFACE, &user))) return false;
+    user->SetGuid(kCoclassUserIid);
+    HREFTYPE unknownRef = 0;
+    if (FAILED(user->AddRefTypeInfo(unknown, &unknownRef)) || FAILED(user->AddImplType(0, unknownRef))) return false;
+    TYPEDESC pointees[2] = {};
+    ELEMDESC elems[2] = {};
+    const wchar_t* coclasses[] = {L"Thing", L"Twin"};
+    for (int i = 0; i < 2; ++i) {
+        ComPtr<ITypeInfo> coclass;
+        ITypeInfo* found[1] = {};
+        MEMBERID ids[1] = {};
+        USHORT count = 1;
+        ComPtr<ITypeLib> made;
+        if (FAILED(lib->QueryInterface(IID_ITypeLib, reinterpret_cast<void**>(&made.p)))) return false;
+        std::wstring name = coclasses[i];
+        if (FAILED(made->FindName(&name[0], 0, found, ids, &count)) || count == 0) return false;
+        coclass.p = found[0];
+        HREFTYPE ref = 0;
+        if (FAILED(user->AddRefTypeInfo(coclass, &ref))) return false;
+        pointees[i].vt = VT_USERDEFINED;
+        pointees[i].hreftype = ref;
+        elems[i].tdesc.vt = VT_PTR;
+        elems[i].tdesc.lptdesc = &pointees[i];
+        elems[i].paramdesc.wParamFlags = PARAMFLAG_FIN;
+    }
+    FUNCDESC func = {};
+    func.memid = 1;
+    func.funckind = FUNC_PUREVIRTUAL;
+    func.invkind = INVOKE_FUNC;
+    func.callconv = CC_STDCALL;
+    func.cParams = 2;
+    func.lprgelemdescParam = elems;
+    func.elemdescFunc.tdesc.vt = VT_HRESULT;
+    if (FAILED(user->AddFuncDesc(0, &func))) return false;
+    LPOLESTR names[] = {const_cast<LPOLESTR>(L"Use"), const_cast<LPOLESTR>(L"a"), const_cast<LPOLESTR>(L"b")};
+    if (FAILED(user->SetFuncAndParamNames(0, names, 3)) || FAILED(user->LayOut())) return false;
+    return SUCCEEDED(lib->SaveAllChanges());
+}
+
 bool WriteThreadingLibrary(const std::string& path) {
     ComPtr<ITypeInfo> dispatch;
     if (!DispatchInfo(&dispatch)) return false;

@@ -38,4 +38,11 @@ bool WriteStdoleUserLibrary(const std::string& path, const std::vector<std::stri
 // (long[2]), each documented.
 bool WriteNotesLibrary(const std::string& path, const std::string& msxmlPath);
 
+// A library "CoclassArgLib": the coclass Thing, whose default interface is
+// the dispinterface DThing, the coclass Twin, whose default is the
+// interface IDualThing (derived from IDispatch), and the interface IUser (derived from IUnknown)
+// whose method Use takes ([in] Thing* a, [in] Twin* b).
+bool WriteCoclassArgumentLibrary(const std::string& path);
+extern const GUID kCoclassUserIid;
+
 extern const GUID kImporterIid;

@@ -335,6 +335,34 @@ TEST_F(Selection, KnownInterfacesOfThePreGeneratedLibraries) {
     EXPECT_EQ(FindKnownInterfaceMapper(&job, ParseGuid("{5A1B0000-0000-4000-8000-000000000030}"), 0), nullptr);
 }
 
+// Through the virtual table a coclass argument is queried for the interface
+// the callee's table is: a dispinterface's pointer is an IDispatch (objects
+// need not answer a query for a dispinterface's identifier), any other
+// default interface is asked for by its own identifier.
+TEST_F(ComTest, ACoclassArgumentIsQueriedForTheInterfaceOfTheVirtualTable) {
+    std::string path = FixturePath("CoclassArg.tlb");
+    ASSERT_TRUE(WriteCoclassArgumentLibrary(path));
+    CTestJob job;
+    job.SetOptions(path.c_str(), TestOutputFolder().c_str(), "p", "C:\\lib\\x.dll");
+    ASSERT_TRUE(job.Generate()) << (job.messages.empty() ? "" : job.messages[0]);
+    job.FinishJob(true);
+    ITypeInfo* info = nullptr;
+    ASSERT_EQ(job.ReferencedLibraries()[0]->GetTypeInfoOfGuid(kCoclassUserIid, &info), S_OK);
+    FUNCDESC* func = nullptr;
+    ASSERT_EQ(info->GetFuncDesc(0, &func), S_OK);
+    const char* expected[] = {"IID_IDispatch", "IID_ITavoIDualThing"};
+    for (int i = 0; i < 2; ++i) {
+        CString error;
+        CTypeMapper* mapper =
+            SelectVtblParamMapper(info, false, &job, &func->lprgelemdescParam[i].tdesc, false, kContextParameter, error);
+        auto* named = dynamic_cast<CDispatchTypeMapper*>(mapper);
+        ASSERT_NE(named, nullptr) << i << " " << error;
+        EXPECT_STREQ(named->VtblQueryIid(), expected[i]) << i;
+    }
+    info->ReleaseFuncDesc(func);
+    info->Release();
+}
+
 TEST_F(ComTest, StandardOleTypes) {
     std::string path = FixturePath("StdoleUser.tlb");
     ASSERT_TRUE(WriteStdoleUserLibrary(path, {"OLE_COLOR", "OLE_COLOR*", "Font*", "Picture*", "IEnumVARIANT*",
