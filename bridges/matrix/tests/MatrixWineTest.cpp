@@ -210,3 +210,53 @@ TEST_F(MatrixUnderWine, EveryVariantCallWhoseHolderTheRuntimeCannotFill) {
     EXPECT_GE(ran, 8);
     EXPECT_TRUE(failed.empty()) << "cells failed (listed above)";
 }
+
+// An object that answers nothing but IUnknown (no IDispatch).
+class UnknownOnly : public IUnknown {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+        if (!ppv) return E_POINTER;
+        *ppv = nullptr;
+        if (!IsEqualIID(riid, IID_IUnknown)) return E_NOINTERFACE;
+        *ppv = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
+    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(InterlockedDecrement(&refs_)); }
+    LONG refs_ = 1;
+};
+UnknownOnly g_unknownOnly;
+
+// Through the virtual table an IDispatch argument is the object's own
+// IDispatch: an object without one fails the call with E_NOINTERFACE before
+// anything is called (by value and through a pointer), and keeps no
+// reference of the call's.
+TEST_F(MatrixUnderWine, AnObjectWithoutIDispatchFailsAVirtualCallThatTakesOne) {
+    ASSERT_NE(g_cells, nullptr);
+    using ByValue = void(JNICALL*)(JNIEnv*, jobject, jobject);
+    const Cell cells[] = {
+        {"vtable.DispatchIn (no IDispatch)", "vtable",
+         [](Cells& c) {
+             auto native = c.Native<ByValue>("Java_matrix_shapes_IShapesVtbl_DispatchIn__Lbrivel_TavoObject_2@12");
+             g_unknownOnly.AddRef();
+             c.Call(native, c.env, c.Vtbl(), c.Own(c.J.ComObject("brivel/TavoObject", &g_unknownOnly)));
+         },
+         matrixwine::Expect::Throws, "COM error 0x80004002", nullptr},
+        {"vtable.DispatchInOut (no IDispatch)", "vtable",
+         [](Cells& c) {
+             auto native = c.Native<ByValue>("Java_matrix_shapes_IShapesVtbl_DispatchInOut___3Lbrivel_TavoObject_2@12");
+             g_unknownOnly.AddRef();
+             jobject held = c.Own(c.J.ComObject("brivel/TavoObject", &g_unknownOnly));
+             jobject array = c.J.ObjectArray("brivel/TavoObject", {held});
+             c.Call(native, c.env, c.Vtbl(), array);
+             c.Expect(c.J.ObjectAt(array, 0) == held, "the argument after the refusal", "another object");
+         },
+         matrixwine::Expect::Throws, "COM error 0x80004002", nullptr},
+    };
+    for (const Cell& cell : cells) {
+        LONG before = g_unknownOnly.refs_;
+        EXPECT_EQ(g_cells->Run(cell), "") << cell.name;
+        EXPECT_EQ(g_unknownOnly.refs_, before) << cell.name << ": references of the object left";
+    }
+}
