@@ -592,6 +592,9 @@ void WriteSinkClass(FILE* f, const char* name, bool callback, const std::vector<
     const char* body = callback ? "{ initDisp( obj ); }" : "{}";
     fprintf(f, "\t%sHandlerImpl( jobject obj ) : interfaceName(NULL), serverSide(false), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) %s\n\n", name, body);
     fprintf(f, "\t%sHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) %s\n\n", name, body);
+    // The VM may have had no memory for a global reference: such a sink
+    // holds no object to call and is not handed out.
+    fputs("\tbool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }\n", f);
     fputs("\tvirtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);\n"
           "\tvirtual ULONG STDMETHODCALLTYPE AddRef( void);\n"
           "\tvirtual ULONG STDMETHODCALLTYPE Release( void);\n"
@@ -901,6 +904,10 @@ void WriteSinkNatives(FILE* f, const CString& jniPackage, const CInterfaceEntry*
                "\t%sHandlerImpl * sink = 0;\n"
                "\ttry {\n\t\tsink = new %sHandlerImpl( thisObj );\n\t} catch ( ... ) {\n"
                "\t\tenv->ThrowNew( brivelFindClass( env, \"java/lang/OutOfMemoryError\" ), \"event sink\" );\n"
+               "\t\treturn 0;\n\t}\n"
+               "\tif ( ! sink->HoldsReferences()) {\n"
+               "\t\tsink->Release();\n"
+               "\t\tif ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, \"java/lang/OutOfMemoryError\" ), \"event sink\" );\n"
                "\t\treturn 0;\n\t}\n"
                "\tenv->SetIntField( thisObj, brivelGetEventId(), (jint) sink );\n\treturn 1;\n}\n\n",
             name, name);

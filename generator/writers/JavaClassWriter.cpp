@@ -560,8 +560,9 @@ void CBridgeGenerator::WriteRemoteEventAdd(CCoclassEntry* coclass) {
           "\t\tenv->ThrowNew( brivelFindClass( env, \"java/lang/NullPointerException\" ), \"Argument 1 is null\" );\n"
           "\t\treturn NULL;\n\t}\n",
           c);
-    // A missing string or class, or no memory for the sink, leaves the VM's
-    // exception (or OutOfMemoryError) pending and answers null; the sink is
+    // A missing string or class, or no memory for the sink or its global
+    // references, leaves the VM's exception (or OutOfMemoryError) pending and
+    // answers null; the sink is
     // advised only once everything that goes back is there.
     fputs("\tconst char * interfaceName = env->GetStringUTFChars( interfaceStr, 0 );\n"
           "\tif ( interfaceName == 0 ) return NULL;\n"
@@ -578,13 +579,17 @@ void CBridgeGenerator::WriteRemoteEventAdd(CCoclassEntry* coclass) {
         first = false;
         fprintf(c, "if ( strcmp( interfaceName, \"%s\" ) == 0 ) {\n", full.c_str());
         fputs("\t\t\t// Initialize and add new listener object.\n", c);
-        fprintf(c, "\t\t\tiDisp = new %sHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );\n", listener.c_str());
+        fprintf(c, "\t\t\t%sHandlerImpl * sink = new %sHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );\n",
+                listener.c_str(), listener.c_str());
+        fputs("\t\t\tif ( sink->HoldsReferences()) iDisp = sink;\n"
+              "\t\t\telse {\n\t\t\t\tsink->Release();\n\t\t\t\tmadeNone = true;\n\t\t\t}\n",
+              c);
     }
     if (!first) fputs("\t\t}\n", c);
     fputs("\t} catch ( ... ) {\n\t\tmadeNone = true;\n\t}\n"
           "\tenv->ReleaseStringUTFChars( interfaceStr, interfaceName );\n"
           "\tif ( madeNone ) {\n"
-          "\t\tenv->ThrowNew( brivelFindClass( env, \"java/lang/OutOfMemoryError\" ), \"event sink\" );\n"
+          "\t\tif ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, \"java/lang/OutOfMemoryError\" ), \"event sink\" );\n"
           "\t\treturn NULL;\n\t}\n"
           "\tif ( iDisp != 0 ) {\n"
           "\t\tjclass listenerClass = env->FindClass( \"brivel/TavoEventListener\" );\n"

@@ -1,5 +1,5 @@
 // File: C:\brivel-e2e\JE2e.cpp
-// Generated: Sun Dec 13 11:33:59 2026
+// Generated: Sun Dec 13 11:49:46 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -2026,6 +2026,7 @@ public:
 
 	DLedgerEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -2516,6 +2517,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_e2e_ledger_DLedgerEvents__1_1TavoEven
 		sink = new DLedgerEventsHandlerImpl( thisObj );
 	} catch ( ... ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
@@ -3039,14 +3045,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_e2e_ledger_Ledger__1_1RemoteEvent
 	try {
 		if ( strcmp( interfaceName, "e2e.ledger.DLedgerEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DLedgerEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DLedgerEventsHandlerImpl * sink = new DLedgerEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {

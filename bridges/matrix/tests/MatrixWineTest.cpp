@@ -260,3 +260,29 @@ TEST_F(MatrixUnderWine, AnObjectWithoutIDispatchFailsAVirtualCallThatTakesOne) {
         EXPECT_EQ(g_unknownOnly.refs_, before) << cell.name << ": references of the object left";
     }
 }
+
+// A listener whose sink the VM can give no global reference to its Java
+// object is not made: its init native answers false with OutOfMemoryError
+// and stores no sink (which would call the VM with a null object on every
+// event).
+TEST_F(MatrixUnderWine, AListenerWhoseSinkGetsNoGlobalReferenceIsNotMade) {
+    ASSERT_NE(g_cells, nullptr);
+    Cells& c = *g_cells;
+    const struct {
+        const char* listenerClass;
+        const char* init;
+    } listeners[] = {
+        {"matrix/test/DispatchListener", "Java_matrix_shapes_DShapesEvents__1_1TavoEventListenerInit@8"},
+        {"matrix/test/VtableListener", "Java_matrix_shapes_IShapesEvents__1_1TavoEventListenerInit@8"},
+    };
+    for (const auto& l : listeners) {
+        auto init = c.Native<jboolean(JNICALL*)(JNIEnv*, jobject)>(l.init);
+        jobject listener = c.J.New(l.listenerClass);
+        c.J.FailGlobalReferences(true);
+        jboolean made = c.Call(init, c.env, listener);
+        c.J.FailGlobalReferences(false);
+        EXPECT_EQ(made, JNI_FALSE) << l.init;
+        EXPECT_EQ(c.J.IntField(listener, "__TavoEventSink"), 0) << l.init;
+        EXPECT_EQ(c.J.TakeException(), "java/lang/OutOfMemoryError: event sink") << l.init;
+    }
+}

@@ -768,7 +768,7 @@ void JNICALL FatalError(JNIEnv*, const char* message) {
 }
 
 // ---- references
-jobject JNICALL NewGlobalRef(JNIEnv*, jobject obj) { return F().Global(obj); }
+jobject JNICALL NewGlobalRef(JNIEnv*, jobject obj) { return F().FailsGlobalReferences() ? nullptr : F().Global(obj); }
 void JNICALL DeleteGlobalRef(JNIEnv*, jobject obj) { F().DeleteGlobal(obj); }
 void JNICALL DeleteLocalRef(JNIEnv*, jobject obj) { F().DeleteLocal(obj); }
 jobject JNICALL NewLocalRef(JNIEnv*, jobject obj) { return F().Local(obj); }

@@ -113,6 +113,10 @@ public:
     // MonitorEnter answers JNI_ERR with OutOfMemoryError pending.
     void FailMonitors(bool fail) { failMonitors_ = fail; }
     bool FailsMonitors() const { return failMonitors_; }
+    // The VM makes no global reference (as when it is out of memory):
+    // NewGlobalRef answers null.
+    void FailGlobalReferences(bool fail) { failGlobals_ = fail; }
+    bool FailsGlobalReferences() const { return failGlobals_; }
 
     // ---- classes
     // The class (made on first use); strict, null when it was not declared.
@@ -289,6 +293,7 @@ private:
     bool failArrays_ = false;
     bool failLending_ = false;
     bool failMonitors_ = false;
+    bool failGlobals_ = false;
     // Local references: per native frame, and outside any (count per handle).
     std::vector<std::map<jobject, int>> frames_;
     std::map<jobject, int> outsideLocals_;

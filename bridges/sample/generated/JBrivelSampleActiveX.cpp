@@ -1,5 +1,5 @@
 // File: C:\brivel-sample\JBrivelSampleActiveX.cpp
-// Generated: Sun Dec 13 11:30:32 2026
+// Generated: Sun Dec 13 11:49:48 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -219,6 +219,7 @@ public:
 
 	_DBrivelSampleActiveXEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -543,6 +544,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_j2c_tutorial__1DBrivelSampleActiveXEv
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
 	return 1;
 }
@@ -813,14 +819,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_j2c_tutorial_BrivelSampleActiveX_
 	try {
 		if ( strcmp( interfaceName, "j2c.tutorial._DBrivelSampleActiveXEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new _DBrivelSampleActiveXEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			_DBrivelSampleActiveXEventsHandlerImpl * sink = new _DBrivelSampleActiveXEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {

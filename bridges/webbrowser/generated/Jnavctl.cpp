@@ -1,5 +1,5 @@
 // File: C:\brivel-webbrowser\Jnavctl.cpp
-// Generated: Sun Dec 13 11:34:01 2026
+// Generated: Sun Dec 13 11:49:48 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -2931,6 +2931,7 @@ public:
 
 	DShellWindowsEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -3224,6 +3225,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_DShellWindowsEvents__1_1Tav
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
 	return 1;
 }
@@ -3238,6 +3244,7 @@ public:
 
 	DWebBrowserEvents2HandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -4966,6 +4973,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_DWebBrowserEvents2__1_1Tavo
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
 	return 1;
 }
@@ -6000,6 +6012,7 @@ public:
 
 	DWebBrowserEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -6947,6 +6960,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_DWebBrowserEvents__1_1TavoE
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
 	return 1;
 }
@@ -6961,6 +6979,7 @@ public:
 
 	_SearchAssistantEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -7148,6 +7167,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer__1SearchAssistantEvents__1_
 		sink = new _SearchAssistantEventsHandlerImpl( thisObj );
 	} catch ( ... ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
@@ -15929,6 +15953,7 @@ public:
 
 	DShellNameSpaceEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -16190,6 +16215,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_DShellNameSpaceEvents__1_1T
 		sink = new DShellNameSpaceEventsHandlerImpl( thisObj );
 	} catch ( ... ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
@@ -18824,17 +18854,27 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_WebBrowser_1V1__1_1Remo
 	try {
 		if ( strcmp( interfaceName, "iexplorer.DWebBrowserEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DWebBrowserEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DWebBrowserEventsHandlerImpl * sink = new DWebBrowserEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		} else if ( strcmp( interfaceName, "iexplorer.DWebBrowserEvents2" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DWebBrowserEvents2HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DWebBrowserEvents2HandlerImpl * sink = new DWebBrowserEvents2HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
@@ -18876,17 +18916,27 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_WebBrowser__1_1RemoteEv
 	try {
 		if ( strcmp( interfaceName, "iexplorer.DWebBrowserEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DWebBrowserEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DWebBrowserEventsHandlerImpl * sink = new DWebBrowserEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		} else if ( strcmp( interfaceName, "iexplorer.DWebBrowserEvents2" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DWebBrowserEvents2HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DWebBrowserEvents2HandlerImpl * sink = new DWebBrowserEvents2HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
@@ -18928,17 +18978,27 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_InternetExplorer__1_1Re
 	try {
 		if ( strcmp( interfaceName, "iexplorer.DWebBrowserEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DWebBrowserEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DWebBrowserEventsHandlerImpl * sink = new DWebBrowserEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		} else if ( strcmp( interfaceName, "iexplorer.DWebBrowserEvents2" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DWebBrowserEvents2HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DWebBrowserEvents2HandlerImpl * sink = new DWebBrowserEvents2HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
@@ -18980,17 +19040,27 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellBrowserWindow__1_1
 	try {
 		if ( strcmp( interfaceName, "iexplorer.DWebBrowserEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DWebBrowserEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DWebBrowserEventsHandlerImpl * sink = new DWebBrowserEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		} else if ( strcmp( interfaceName, "iexplorer.DWebBrowserEvents2" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DWebBrowserEvents2HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DWebBrowserEvents2HandlerImpl * sink = new DWebBrowserEvents2HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
@@ -19032,14 +19102,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellWindows__1_1Remote
 	try {
 		if ( strcmp( interfaceName, "iexplorer.DShellWindowsEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DShellWindowsEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DShellWindowsEventsHandlerImpl * sink = new DShellWindowsEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
@@ -19081,14 +19156,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellNameSpace__1_1Remo
 	try {
 		if ( strcmp( interfaceName, "iexplorer.DShellNameSpaceEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DShellNameSpaceEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DShellNameSpaceEventsHandlerImpl * sink = new DShellNameSpaceEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
@@ -19130,14 +19210,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellShellNameSpace__1_
 	try {
 		if ( strcmp( interfaceName, "iexplorer.DShellNameSpaceEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DShellNameSpaceEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DShellNameSpaceEventsHandlerImpl * sink = new DShellNameSpaceEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
@@ -19179,14 +19264,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_SearchAssistantOC__1_1R
 	try {
 		if ( strcmp( interfaceName, "iexplorer._SearchAssistantEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new _SearchAssistantEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			_SearchAssistantEventsHandlerImpl * sink = new _SearchAssistantEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
@@ -19228,14 +19318,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellSearchAssistantOC_
 	try {
 		if ( strcmp( interfaceName, "iexplorer._SearchAssistantEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new _SearchAssistantEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			_SearchAssistantEventsHandlerImpl * sink = new _SearchAssistantEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {

@@ -1212,6 +1212,7 @@ public:
 
 	IRackEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -2221,6 +2222,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_arrays_IRackEvents__1_1TavoEvent
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
 	return 1;
 }
@@ -3093,6 +3099,7 @@ public:
 
 	DShelfEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -3488,6 +3495,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_arrays_DShelfEvents__1_1TavoEven
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
 	return 1;
 }
@@ -3564,14 +3576,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_test_arrays_Shelf__1_1RemoteEvent
 	try {
 		if ( strcmp( interfaceName, "test.arrays.DShelfEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DShelfEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DShelfEventsHandlerImpl * sink = new DShelfEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
@@ -3613,14 +3630,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_test_arrays_Rack__1_1RemoteEventA
 	try {
 		if ( strcmp( interfaceName, "test.arrays.IRackEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new IRackEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			IRackEventsHandlerImpl * sink = new IRackEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {

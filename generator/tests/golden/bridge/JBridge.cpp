@@ -499,6 +499,7 @@ public:
 
 	DWidgetEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -927,6 +928,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_bridge_DWidgetEvents__1_1TavoEve
 		sink = new DWidgetEventsHandlerImpl( thisObj );
 	} catch ( ... ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
@@ -1799,14 +1805,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_test_bridge_Widget__1_1RemoteEven
 	try {
 		if ( strcmp( interfaceName, "test.bridge.DWidgetEvents" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new DWidgetEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			DWidgetEventsHandlerImpl * sink = new DWidgetEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {

@@ -238,6 +238,7 @@ public:
 
 	permits_HandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
 
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
 	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
 	virtual ULONG STDMETHODCALLTYPE AddRef( void);
 	virtual ULONG STDMETHODCALLTYPE Release( void);
@@ -489,6 +490,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_texts_permits_1__1_1TavoEventLis
 		sink = new permits_HandlerImpl( thisObj );
 	} catch ( ... ) {
 		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return 0;
 	}
 	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
@@ -919,14 +925,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_test_texts_sealed_1__1_1RemoteEve
 	try {
 		if ( strcmp( interfaceName, "test.texts.permits_" ) == 0 ) {
 			// Initialize and add new listener object.
-			iDisp = new permits_HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			permits_HandlerImpl * sink = new permits_HandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
 		}
 	} catch ( ... ) {
 		madeNone = true;
 	}
 	env->ReleaseStringUTFChars( interfaceStr, interfaceName );
 	if ( madeNone ) {
-		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
 		return NULL;
 	}
 	if ( iDisp != 0 ) {
