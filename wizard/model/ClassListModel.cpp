@@ -1,7 +1,5 @@
 #include "ClassListModel.h"
 
-#include <utility>
-
 #include "C2jSpecification.h"
 #include "ComNameSet.h"
 #include "JavaClassSpec.h"
@@ -32,14 +30,13 @@ CJavaClassSpec* CClassListModel::AddClass(const CString& classPath, const CStrin
 }
 
 bool CClassListModel::ReloadProject(const CC2jSpecification& saved, CString& errors) {
-    // A class the project held already takes the saved name instead of its own.
-    std::vector<std::pair<CJavaClassSpec*, CString>> before;
+    // A class the project held already takes the saved name instead of its
+    // own. Its name is kept by value: the reload may replace its record.
+    std::vector<CString> before;
     for (const CString& name : saved.GetClassNames())
-        if (CJavaClassSpec* javaClass = m_spec.GetClass(name))
-            before.emplace_back(javaClass, javaClass->m_comObjectName);
+        if (CJavaClassSpec* javaClass = m_spec.GetClass(name)) before.push_back(javaClass->m_comObjectName);
     bool reloaded = m_spec.ReloadClasses(saved, errors);
-    for (const auto& [javaClass, name] : before)
-        if (m_spec.GetClass(javaClass->m_javaClassName) == javaClass) m_objectNames.RemoveName(name);
+    for (const CString& name : before) m_objectNames.RemoveName(name);
     for (const CString& name : saved.GetClassNames())
         if (CJavaClassSpec* javaClass = m_spec.GetClass(name))
             m_objectNames.TakeName(javaClass->m_comObjectName, javaClass, kComNameNone);

@@ -455,3 +455,30 @@ TEST_F(ClassList, AClassThatDoesNotComeBackIsNotDefinedForTheChecks) {
     EXPECT_FALSE(CheckClassesBeforeSaving(model.ListedClasses(), message));
     EXPECT_EQ(message.str(), "The class \"shop.Item\" is referenced but not defined.\nAdd it or remove the references.");
 }
+
+TEST_F(ClassList, AReloadedClassSavedWithTheOtherBaseClassSettingGivesItsOldNameBack) {
+    // In the project: shop.Shop without its base classes, named "Shop". The
+    // saved project holds it with its base classes under "Store": the
+    // reload replaces the record.
+    CJavaClassSpec* handAdded = Add("shop.Shop", "Shop");
+    ASSERT_NE(handAdded, nullptr);
+    CC2jSpecification project, saved;
+    project.m_vmHost = &host;
+    CString error;
+    CJavaClassSpec* s = project.AddClassFromVm("cp", true, "shop.Shop", error);
+    ASSERT_NE(s, nullptr) << error.c_str();
+    host.ReflectClass(s);
+    s->m_comObjectName = "Store";
+    s->m_constructors[0]->m_selected = true;
+    Reread(project, saved);
+
+    spec.m_classPath = "cp";
+    CString errors;
+    ASSERT_TRUE(model.ReloadProject(saved, errors)) << errors.c_str();
+    CJavaClassSpec* c = spec.GetClass("shop.Shop");
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->m_includeInherited);
+    EXPECT_EQ(c->m_comObjectName.str(), "Store");
+    EXPECT_TRUE(objectNames.IsTaken("Store"));
+    EXPECT_FALSE(objectNames.IsTaken("Shop")) << "the replaced record's name stays taken";
+}
