@@ -227,7 +227,8 @@ bool SameSignature(const CJavaMethodSpec& saved, const CJavaMethodSpec& current)
     return true;
 }
 
-void MergeMethods(const MethodGroup& saved, MethodGroup& current) {
+// The merges add each member that took a saved choice to `merged`.
+void MergeMethods(const MethodGroup& saved, MethodGroup& current, std::vector<const void*>& merged) {
     for (const auto& s : saved) {
         for (auto& c : current) {
             if (!SameSignature(*s, *c)) continue;
@@ -238,12 +239,13 @@ void MergeMethods(const MethodGroup& saved, MethodGroup& current) {
             c->m_returnType = s->m_returnType;
             c->m_parameterNames = s->m_parameterNames;
             c->m_parameterTypes = s->m_parameterTypes;
+            merged.push_back(c.get());
             break;
         }
     }
 }
 
-void MergeFields(const FieldGroup& saved, FieldGroup& current) {
+void MergeFields(const FieldGroup& saved, FieldGroup& current, std::vector<const void*>& merged) {
     for (const auto& s : saved) {
         for (auto& c : current) {
             if (s->m_javaName != c->m_javaName || s->m_type != c->m_type) continue;
@@ -251,74 +253,9 @@ void MergeFields(const FieldGroup& saved, FieldGroup& current) {
             c->m_supported = true;
             c->m_comment = s->m_comment;
             c->m_comName = s->m_comName;
+            merged.push_back(c.get());
             break;
         }
-    }
-}
-
-// One member of a class with the COM name it held before a merge.
-struct MemberName {
-    void* record;
-    int kind;
-    CString* comName;
-    bool selected;
-    CString javaName;  // "Construct" for constructors: what reflection names them from
-    CString before;
-};
-
-std::vector<MemberName> MemberNames(CJavaClassSpec& c) {
-    std::vector<MemberName> names;
-    for (MethodGroup* group : {&c.m_constructors, &c.m_methods, &c.m_staticMethods})
-        for (auto& m : *group)
-            names.push_back({m.get(), kComNameMethod, &m->m_comName, false,
-                             m->m_constructor ? CString("Construct") : m->m_javaName, m->m_comName});
-    for (FieldGroup* group : {&c.m_fields, &c.m_staticFields})
-        for (auto& f : *group)
-            names.push_back({f.get(), kComNameField, &f->m_comName, false, f->m_javaName, f->m_comName});
-    return names;
-}
-
-// A field's COM name is a property: its accessors' names are taken with it.
-void TakeAccessorNames(CJavaClassSpec& c, const CString& name) {
-    c.AddName("get_" + name);
-    c.AddName("put_" + name);
-}
-
-void ReleaseAccessorNames(CJavaClassSpec& c, const CString& name) {
-    c.RemoveName("get_" + name);
-    c.RemoveName("put_" + name);
-}
-
-// After saved COM names were copied onto the members, the class's name scope
-// holds what the members are now called: the names they had from
-// reflection are released and the saved ones taken as they are. A member
-// left unchosen whose name a saved member now holds is named anew.
-void KeepNameScope(CJavaClassSpec& c, std::vector<MemberName>& members) {
-    std::vector<MemberName*> changed;
-    for (MemberName& m : members) {
-        m.selected = m.kind == kComNameMethod ? static_cast<CJavaMethodSpec*>(m.record)->m_selected
-                                              : static_cast<CJavaFieldSpec*>(m.record)->m_selected;
-        if (*m.comName != m.before) changed.push_back(&m);
-    }
-    if (changed.empty()) return;
-    for (MemberName* m : changed) {
-        c.RemoveName(m->before);
-        if (m->kind == kComNameField) ReleaseAccessorNames(c, m->before);
-    }
-    std::vector<CString> taken;
-    for (MemberName* m : changed) {
-        c.TakeName(*m->comName, m->record, m->kind);
-        if (m->kind == kComNameField) TakeAccessorNames(c, *m->comName);
-        taken.push_back(CComNameSet::FoldName(*m->comName));
-    }
-    for (MemberName& m : members) {
-        if (m.selected || *m.comName != m.before) continue;
-        const CString key = CComNameSet::FoldName(*m.comName);
-        bool clash = false;
-        for (const CString& t : taken) clash = clash || t == key;
-        if (!clash) continue;
-        *m.comName = c.MakeUniqueName(m.javaName, m.record, m.kind, true);
-        if (m.kind == kComNameField) TakeAccessorNames(c, *m.comName);
     }
 }
 
@@ -594,15 +531,18 @@ bool CC2jSpecification::ReloadClasses(const CC2jSpecification& saved, CString& e
 }
 
 void CC2jSpecification::MergeSavedSelections(const CJavaClassSpec& saved, CJavaClassSpec& current) {
-    std::vector<MemberName> members = MemberNames(current);
     current.m_visual = saved.m_visual;
     current.m_eventInterface = saved.m_eventInterface;
     current.m_comObjectName = saved.m_comObjectName;
     current.m_comment = saved.m_comment;
-    MergeMethods(saved.m_constructors, current.m_constructors);
-    MergeMethods(saved.m_methods, current.m_methods);
-    MergeMethods(saved.m_staticMethods, current.m_staticMethods);
-    MergeFields(saved.m_fields, current.m_fields);
-    MergeFields(saved.m_staticFields, current.m_staticFields);
-    KeepNameScope(current, members);
+    // The saved names are the user's: they keep them, and a member that
+    // holds one of them (reflected under it, or chosen in this run) is
+    // named anew.
+    std::vector<const void*> merged;
+    MergeMethods(saved.m_constructors, current.m_constructors, merged);
+    MergeMethods(saved.m_methods, current.m_methods, merged);
+    MergeMethods(saved.m_staticMethods, current.m_staticMethods, merged);
+    MergeFields(saved.m_fields, current.m_fields, merged);
+    MergeFields(saved.m_staticFields, current.m_staticFields, merged);
+    current.KeepMemberNames(merged);
 }

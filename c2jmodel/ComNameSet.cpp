@@ -104,6 +104,14 @@ void CComNameSet::TakeName(const char* name, void* owner, int kind) {
     m_names[FoldName(name).str()] = entry;
 }
 
+CString CComNameSet::KeepName(const char* name, const char* baseName, void* owner, int kind) {
+    if (IsTaken(name)) return MakeUniqueName(baseName, owner, kind, true);
+    TakeName(name, owner, kind);
+    CString kept(name);
+    kept.Trim();
+    return kept;
+}
+
 bool CComNameSet::RemoveName(const char* name) {
     return m_names.erase(FoldName(name).str()) != 0;
 }

@@ -35,6 +35,13 @@ public:
     // typed or a saved project holds): unlike a name made by MakeUniqueName
     // it never gives way to a later equal name.
     void TakeName(const char* name, void* owner, int kind);
+    // One holder of a name while a scope is made again: the name as it
+    // stands when it is free (taken as TakeName does), else a name made
+    // unique from `baseName` (as MakeUniqueName registers it). Answers the
+    // name held.
+    CString KeepName(const char* name, const char* baseName, void* owner, int kind);
+    // Releases every name.
+    void Clear() { m_names.clear(); }
     // Releases a name; true when it was in use. The name is folded first, so
     // either a shown name or its key releases it.
     bool RemoveName(const char* name);

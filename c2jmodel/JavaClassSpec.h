@@ -9,6 +9,7 @@
 
 #include <jni.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -56,6 +57,17 @@ public:
     ~CJavaClassSpec() override;
     // Sets the COM name of a member record (kind 1: method, kind 2: field).
     void RenameOwner(void* owner, int kind, const char* newName) override;
+
+    // A field is a property: the names of its accessors, "get_" and "put_"
+    // before its COM name, are held in the class's scope with it.
+    static std::array<CString, 2> AccessorNames(const char* fieldName);
+    // Makes the class's name scope again from its members, so that it holds
+    // exactly what they are called. Each member takes its COM name as it
+    // stands unless a member before it holds that name; it is then named
+    // anew from its Java name. The members in `first` come first, then the
+    // chosen ones, then the rest; the fields' accessor names are taken last
+    // (one a member holds stays that member's).
+    void KeepMemberNames(const std::vector<const void*>& first = {});
 
     jclass m_classRef = nullptr;  // valid only in the run that found the class
     // The VM in which m_classRef is a global reference of this record; null

@@ -470,8 +470,7 @@ bool CJavaVmHost::ReflectMembers(CJavaClassSpec* javaClass, MethodGroup& constru
         record->m_supported = true;
         if (!TextOf(member, m_fieldGetName, record->m_javaName, why)) return fail(why);
         record->m_comName = javaClass->MakeUniqueName(record->m_javaName, record.get(), kComNameField, true);
-        javaClass->AddName(CString("get_") + record->m_comName);
-        javaClass->AddName(CString("put_") + record->m_comName);
+        for (const CString& accessor : CJavaClassSpec::AccessorNames(record->m_comName)) javaClass->AddName(accessor);
         auto type = static_cast<jclass>(env->CallObjectMethod(member, m_fieldGetType));
         if (TakeException(&why)) return fail(why);
         record->m_type = ResolveType(type, record->m_supported, record->m_error);

@@ -1,5 +1,7 @@
 #include "ClassListModel.h"
 
+#include <algorithm>
+
 #include "C2jSpecification.h"
 #include "ComNameSet.h"
 #include "JavaClassSpec.h"
@@ -30,17 +32,25 @@ CJavaClassSpec* CClassListModel::AddClass(const CString& classPath, const CStrin
 }
 
 bool CClassListModel::ReloadProject(const CC2jSpecification& saved, CString& errors) {
-    // A class the project held already takes the saved name instead of its
-    // own. Its name is kept by value: the reload may replace its record.
-    std::vector<CString> before;
-    for (const CString& name : saved.GetClassNames())
-        if (CJavaClassSpec* javaClass = m_spec.GetClass(name)) before.push_back(javaClass->m_comObjectName);
+    // The reload may replace records and renames classes the project held
+    // already: the scope is made again from the classes as they are after it.
     bool reloaded = m_spec.ReloadClasses(saved, errors);
-    for (const CString& name : before) m_objectNames.RemoveName(name);
-    for (const CString& name : saved.GetClassNames())
-        if (CJavaClassSpec* javaClass = m_spec.GetClass(name))
-            m_objectNames.TakeName(javaClass->m_comObjectName, javaClass, kComNameNone);
+    KeepObjectNames(saved.GetClassNames());
     return reloaded;
+}
+
+void CClassListModel::KeepObjectNames(const std::vector<CString>& first) {
+    std::vector<CJavaClassSpec*> order;
+    for (const CString& name : first)
+        if (CJavaClassSpec* javaClass = m_spec.GetClass(name)) order.push_back(javaClass);
+    for (CJavaClassSpec* javaClass : ListedClasses())
+        if (std::find(order.begin(), order.end(), javaClass) == order.end()) order.push_back(javaClass);
+    m_objectNames.Clear();
+    for (CJavaClassSpec* javaClass : order) {
+        const CString& className = javaClass->m_javaClassName;
+        javaClass->m_comObjectName = m_objectNames.KeepName(
+            javaClass->m_comObjectName, className.Mid(className.ReverseFind('.') + 1), javaClass, kComNameNone);
+    }
 }
 
 void CClassListModel::ApplyProperties(CJavaClassSpec& javaClass, const CString& comName, const CString& comment,
@@ -76,21 +86,14 @@ bool CClassListModel::RenameMember(CJavaClassSpec& javaClass, void* member, int 
     if (newName.CompareNoCase(comName) == 0) return true;
     if (!ValidateComName(newName, javaClass, message)) return false;
     // A field is a property: the names of its accessors must be free too.
-    if (kind == kComNameField && (javaClass.IsTaken("get_" + newName) || javaClass.IsTaken("put_" + newName))) {
-        message = class_list_text::kDuplicateName;
-        return false;
-    }
-    javaClass.RemoveName(comName);
-    if (kind == kComNameField) {
-        javaClass.RemoveName("get_" + comName);
-        javaClass.RemoveName("put_" + comName);
-    }
-    javaClass.TakeName(newName, member, kind);
-    if (kind == kComNameField) {
-        javaClass.AddName("get_" + newName);
-        javaClass.AddName("put_" + newName);
-    }
+    if (kind == kComNameField)
+        for (const CString& accessor : CJavaClassSpec::AccessorNames(newName))
+            if (javaClass.IsTaken(accessor)) {
+                message = class_list_text::kDuplicateName;
+                return false;
+            }
     comName = newName;
+    javaClass.KeepMemberNames({member});
     return true;
 }
 

@@ -26,9 +26,11 @@ public:
                              const CString& comName, const CString& comment, bool visual, CString& message);
 
     // Adds and reflects the classes of a loaded project again with its saved
-    // choices (CC2jSpecification::ReloadClasses); their COM object names
-    // are then the ones taken in the object scope. False with the reasons
-    // of the classes that could not come back.
+    // choices (CC2jSpecification::ReloadClasses). The object scope is then
+    // made again: the reloaded classes keep their saved COM object names,
+    // and a class the project held before under one of them is named anew
+    // from its short name. False with the reasons of the classes that could
+    // not come back.
     bool ReloadProject(const CC2jSpecification& saved, CString& errors);
 
     // Stores the properties dialog's values; a new COM name gives the old one
@@ -44,7 +46,8 @@ public:
     // A member's COM name changed in the methods dialog: unchanged (ignoring
     // case) does nothing and answers true; else the name must pass
     // ValidateComName in the class's scope (a field's accessor names too),
-    // and it is taken as typed. False with the message.
+    // and it is taken as typed (CJavaClassSpec::KeepMemberNames). False with
+    // the message.
     static bool RenameMember(CJavaClassSpec& javaClass, void* member, int kind, CString& comName,
                              const CString& newName, CString& message);
 
@@ -52,6 +55,10 @@ public:
     std::vector<CJavaClassSpec*> ListedClasses() const;
 
 private:
+    // Makes the object scope again from the project's classes, those named
+    // in `first` first (CComNameSet::KeepName).
+    void KeepObjectNames(const std::vector<CString>& first);
+
     CC2jSpecification& m_spec;
     CComNameSet& m_objectNames;
 };

@@ -482,3 +482,127 @@ TEST_F(ClassList, AReloadedClassSavedWithTheOtherBaseClassSettingGivesItsOldName
     EXPECT_TRUE(objectNames.IsTaken("Store"));
     EXPECT_FALSE(objectNames.IsTaken("Shop")) << "the replaced record's name stays taken";
 }
+
+TEST_F(ClassList, AfterAReloadNoTwoChosenMembersShareAComName) {
+    // Reflection chooses every method of an event interface. Saved: "a"
+    // renamed "X" and left out, "b" renamed "A" (the name "a" had).
+    host.Define("shop.Events").isInterface = true;
+    host.Define("shop.Events").reflect = [](CJavaClassSpec& c) {
+        for (const char* name : {"a", "b"})
+            AddReflectedMethod(c, c.m_methods, name, Type(kTypeVoid), {})->m_selected = c.m_eventInterface != 0;
+    };
+    CC2jSpecification project, saved;
+    project.m_vmHost = &host;
+    CString error, message;
+    CJavaClassSpec* e = project.AddClassFromVm("cp", false, "shop.Events", error);
+    ASSERT_NE(e, nullptr) << error.c_str();
+    host.ReflectClass(e);
+    CJavaMethodSpec* a = e->m_methods[0].get();
+    CJavaMethodSpec* b = e->m_methods[1].get();
+    ASSERT_TRUE(CClassListModel::RenameMember(*e, a, kComNameMethod, a->m_comName, "X", message)) << message.c_str();
+    ASSERT_TRUE(CClassListModel::RenameMember(*e, b, kComNameMethod, b->m_comName, "A", message)) << message.c_str();
+    a->m_selected = false;
+    // shop.Shop: "total" renamed "Sum", then "find" renamed "Total" and chosen.
+    CJavaClassSpec* s = project.AddClassFromVm("cp", false, "shop.Shop", error);
+    ASSERT_NE(s, nullptr) << error.c_str();
+    host.ReflectClass(s);
+    ASSERT_TRUE(CClassListModel::RenameMember(*s, s->m_methods[1].get(), kComNameMethod, s->m_methods[1]->m_comName,
+                                              "Sum", message));
+    ASSERT_TRUE(CClassListModel::RenameMember(*s, s->m_methods[0].get(), kComNameMethod, s->m_methods[0]->m_comName,
+                                              "Total", message));
+    s->m_methods[0]->m_selected = true;
+    s->m_constructors[0]->m_selected = true;
+    Reread(project, saved);
+
+    // This project holds shop.Shop already, with "total" chosen.
+    CJavaClassSpec* shop = Add("shop.Shop", "Shop");
+    ASSERT_NE(shop, nullptr);
+    shop->m_methods[1]->m_selected = true;
+    spec.m_classPath = "cp";
+    CString errors;
+    ASSERT_TRUE(model.ReloadProject(saved, errors)) << errors.c_str();
+
+    CJavaClassSpec* events = spec.GetClass("shop.Events");
+    ASSERT_NE(events, nullptr);
+    const CJavaMethodSpec& reloadedA = *events->m_methods[0];
+    const CJavaMethodSpec& reloadedB = *events->m_methods[1];
+    EXPECT_TRUE(reloadedA.m_selected && reloadedB.m_selected);
+    EXPECT_EQ(reloadedB.m_comName.str(), "A") << "the saved name stays";
+    EXPECT_NE(reloadedA.m_comName.CompareNoCase("A"), 0) << "two chosen members under one COM name";
+    EXPECT_TRUE(events->IsTaken(reloadedA.m_comName));
+
+    ASSERT_EQ(spec.GetClass("shop.Shop"), shop);
+    const CJavaMethodSpec& find = *shop->m_methods[0];
+    const CJavaMethodSpec& total = *shop->m_methods[1];
+    EXPECT_TRUE(find.m_selected && total.m_selected);
+    EXPECT_EQ(find.m_comName.str(), "Total") << "the saved name stays";
+    EXPECT_NE(total.m_comName.CompareNoCase("Total"), 0) << "two chosen members under one COM name";
+    EXPECT_TRUE(shop->IsTaken(total.m_comName));
+    EXPECT_FALSE(shop->IsTaken("Find"));
+}
+
+TEST_F(ClassList, AReloadedClassKeepsItsSavedNameAndAClassHoldingItIsNamedAnew) {
+    CJavaClassSpec* other = Add("other.Item", "Item");
+    ASSERT_NE(other, nullptr);
+    CC2jSpecification saved;
+    SaveShopProject(saved, host);  // shop.Item is "Item" there
+    spec.m_classPath = "cp";
+    CString errors;
+    ASSERT_TRUE(model.ReloadProject(saved, errors)) << errors.c_str();
+    CJavaClassSpec* item = spec.GetClass("shop.Item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_comObjectName.str(), "Item");
+    EXPECT_EQ(other->m_comObjectName.str(), "Item_1");
+    EXPECT_TRUE(objectNames.IsTaken("Item_1"));
+    // Removing the reloaded class frees only its own name.
+    model.RemoveClasses({item});
+    EXPECT_FALSE(objectNames.IsTaken("Item"));
+    EXPECT_TRUE(objectNames.IsTaken("Item_1"));
+}
+
+TEST_F(ClassList, AFieldsAccessorNamesThatAMethodHoldsStayTakenThroughRenamesAndReloads) {
+    // A method called like the accessor of field "count"; reflection names
+    // methods before fields.
+    host.Define("shop.Counter").reflect = [](CJavaClassSpec& c) {
+        AddReflectedMethod(c, c.m_constructors, "<init>", Type(kTypeVoid), {});
+        AddReflectedMethod(c, c.m_methods, "get_Count", Type(kTypeInt), {});
+        AddReflectedMethod(c, c.m_methods, "other", Type(kTypeInt), {});
+        CJavaFieldSpec* f = AddReflectedField(c, c.m_fields, "count", Type(kTypeInt));
+        c.AddName("get_" + f->m_comName);
+        c.AddName("put_" + f->m_comName);
+    };
+    CString message;
+    {
+        CC2jSpecification project;
+        CClassListModel projectModel(project, objectNames);
+        project.m_vmHost = &host;
+        CJavaClassSpec* k = projectModel.AddClass("cp", "shop.Counter", false, "Counter", "", false, message);
+        ASSERT_NE(k, nullptr) << message.c_str();
+        CJavaMethodSpec& getter = *k->m_methods[0];
+        CJavaMethodSpec& other = *k->m_methods[1];
+        CJavaFieldSpec& count = *k->m_fields[0];
+        ASSERT_EQ(getter.m_comName.CompareNoCase("get_Count"), 0);
+        ASSERT_TRUE(CClassListModel::RenameMember(*k, &count, kComNameField, count.m_comName, "Amount", message));
+        EXPECT_TRUE(k->IsTaken("get_Amount") && k->IsTaken("put_Amount"));
+        EXPECT_FALSE(k->IsTaken("put_Count"));
+        EXPECT_FALSE(CClassListModel::RenameMember(*k, &other, kComNameMethod, other.m_comName, "get_Count", message))
+            << "a second member took the name of method " << getter.m_comName.c_str();
+        getter.m_selected = count.m_selected = k->m_constructors[0]->m_selected = true;
+        CC2jSpecification saved;
+        Reread(project, saved);
+        objectNames.RemoveName("Counter");
+
+        // The saved field name comes back in a fresh reflection.
+        spec.m_classPath = "cp";
+        CString errors;
+        ASSERT_TRUE(model.ReloadProject(saved, errors)) << errors.c_str();
+    }
+    CJavaClassSpec* c = spec.GetClass("shop.Counter");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->m_fields[0]->m_comName.str(), "Amount");
+    EXPECT_TRUE(c->IsTaken("get_Amount") && c->IsTaken("put_Amount"));
+    EXPECT_FALSE(c->IsTaken("put_Count"));
+    CJavaMethodSpec& other = *c->m_methods[1];
+    EXPECT_FALSE(CClassListModel::RenameMember(*c, &other, kComNameMethod, other.m_comName, "get_Count", message))
+        << "a second member took the name of method " << c->m_methods[0]->m_comName.c_str();
+}
