@@ -105,9 +105,11 @@ void CComNameSet::TakeName(const char* name, void* owner, int kind) {
 }
 
 CString CComNameSet::KeepName(const char* name, const char* baseName, void* owner, int kind) {
-    if (IsTaken(name)) return MakeUniqueName(baseName, owner, kind, true);
-    TakeName(name, owner, kind);
+    // A name made anew is taken as well: no holder in a scope made again
+    // gives way to a later one, whose record it could no longer name.
     CString kept(name);
+    if (IsTaken(kept)) kept = MakeUniqueName(baseName, owner, kind, false);
+    TakeName(kept, owner, kind);
     kept.Trim();
     return kept;
 }

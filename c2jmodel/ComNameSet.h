@@ -36,9 +36,9 @@ public:
     // it never gives way to a later equal name.
     void TakeName(const char* name, void* owner, int kind);
     // One holder of a name while a scope is made again: the name as it
-    // stands when it is free (taken as TakeName does), else a name made
-    // unique from `baseName` (as MakeUniqueName registers it). Answers the
-    // name held.
+    // stands when it is free, else the name MakeUniqueName proposes for
+    // `baseName`; either is taken as TakeName does, so it never gives way.
+    // Answers the name held.
     CString KeepName(const char* name, const char* baseName, void* owner, int kind);
     // Releases every name.
     void Clear() { m_names.clear(); }

@@ -1,5 +1,8 @@
 #include "JavaClassSpec.h"
 
+#include <map>
+#include <string>
+
 CJavaClassSpec::~CJavaClassSpec() {
     if (!m_classRefVm || !m_classRef) return;
     JNIEnv* env = nullptr;
@@ -32,13 +35,42 @@ void CJavaClassSpec::KeepMemberNames(const std::vector<const void*>& first) {
             if (record == m.record) return 0;
         return m.selected ? 1 : 2;
     };
+    // Who holds each name so far: a field's accessor name may be shared only
+    // with a method that reflection named so from its own Java name.
+    std::map<std::string, const Member*> holders;
+    auto sharable = [&holders](const CString& accessor) {
+        auto holder = holders.find(FoldName(accessor).str());
+        return holder != holders.end() && holder->second->kind == kComNameMethod &&
+               FoldName(*holder->second->comName) == FoldName(holder->second->baseName);
+    };
+    auto free = [&](const Member& m, const CString& name) {
+        if (IsTaken(name)) return false;
+        if (m.kind == kComNameField)
+            for (const CString& accessor : AccessorNames(name))
+                if (IsTaken(accessor) && !sharable(accessor)) return false;
+        return true;
+    };
     Clear();
-    for (int tier = 0; tier <= 2; ++tier)
-        for (Member& m : members)
-            if (rank(m) == tier) *m.comName = KeepName(*m.comName, m.baseName, m.record, m.kind);
-    for (FieldGroup* group : {&m_fields, &m_staticFields})
-        for (auto& f : *group)
-            for (const CString& accessor : AccessorNames(f->m_comName)) AddName(accessor);
+    for (int tier = 0; tier <= 2; ++tier) {
+        for (Member& m : members) {
+            if (rank(m) != tier) continue;
+            if (!free(m, *m.comName)) {
+                // The name made from the Java name, numbered on until the
+                // field's accessor names are free as well.
+                CString name = MakeUniqueName(m.baseName, m.record, m.kind, false);
+                for (int n = 1; !free(m, name); ++n) {
+                    CString numbered;
+                    numbered.Format("%s_%d", m.baseName, n);
+                    name = MakeUniqueName(numbered, m.record, m.kind, false);
+                }
+                *m.comName = name;
+            }
+            TakeName(*m.comName, m.record, m.kind);
+            holders[FoldName(*m.comName).str()] = &m;
+            if (m.kind == kComNameField)
+                for (const CString& accessor : AccessorNames(*m.comName)) AddName(accessor);
+        }
+    }
 }
 
 void CJavaClassSpec::RenameOwner(void* owner, int kind, const char* newName) {

@@ -64,9 +64,10 @@ public:
     // Makes the class's name scope again from its members, so that it holds
     // exactly what they are called. Each member takes its COM name as it
     // stands unless a member before it holds that name; it is then named
-    // anew from its Java name. The members in `first` come first, then the
-    // chosen ones, then the rest; the fields' accessor names are taken last
-    // (one a member holds stays that member's).
+    // anew from its Java name. A field takes its accessor names with it; one
+    // whose accessor name a member before it holds is named anew, unless that
+    // member is a method that reflection named so (the name stays shared).
+    // The members in `first` come first, then the chosen ones, then the rest.
     void KeepMemberNames(const std::vector<const void*>& first = {});
 
     jclass m_classRef = nullptr;  // valid only in the run that found the class
