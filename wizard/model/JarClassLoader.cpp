@@ -24,6 +24,23 @@ CString JoinLines(const std::vector<CString>& lines) {
     return text;
 }
 
+// What a JAR-mode save would write of the project: each class with its
+// names and settings and which members are chosen under which name.
+std::string ProjectText(const CC2jSpecification& spec) {
+    std::string text;
+    for (const CString& name : spec.GetClassNames()) {
+        const CJavaClassSpec* c = spec.GetClass(name);
+        if (!c) continue;
+        text += name.str() + "\n" + c->m_comObjectName.str() + (c->m_includeInherited ? "\n+" : "\n-");
+        for (const MethodGroup* group : {&c->m_constructors, &c->m_methods, &c->m_staticMethods})
+            for (const auto& m : *group) text += (m->m_selected ? "\n* " : "\n  ") + m->m_comName.str();
+        for (const FieldGroup* group : {&c->m_fields, &c->m_staticFields})
+            for (const auto& f : *group) text += (f->m_selected ? "\n* " : "\n  ") + f->m_comName.str();
+        text += "\n\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 CString JarClassesLoad::Problems() const {
@@ -103,6 +120,7 @@ JarClassesLoad CJarClassLoader::LoadJarClasses(const char* jarPath, const char* 
         m_host.m_systemClasses = nullptr;
         for (const CString& name : used.Keys()) AddClass(name, classPath, load);
     }
+    for (const CString& name : classNames) load.inProject += m_spec.GetClass(name) ? 1 : 0;
     return load;
 }
 
@@ -118,20 +136,32 @@ bool CJarClassLoader::LoadJarFiles(const std::vector<CString>& jarFiles, const c
                                    CJarLoadErrors& errors) {
     errors.Clear();
     const CString classPath = JarClassPath(jarFiles, extraClassPath);
-    if (m_lastLoadSucceeded && jarFiles == m_lastJarFiles && classPath == m_lastClassPath) return true;
+    if (m_lastLoadSucceeded && jarFiles == m_lastJarFiles && classPath == m_lastClassPath &&
+        ProjectText(m_spec) == m_lastProject)
+        return true;
     ForgetLoadedClasses();
     m_spec.m_classPath = classPath;
+    std::vector<std::pair<CString, std::vector<CString>>> loaded;  // each JAR that loaded with its classes left out
+    size_t inProject = 0;
     for (const CString& jar : jarFiles) {
         JarClassesLoad load = LoadJarClasses(jar, m_spec.m_classPath);
         if (load.Succeeded()) {
-            errors.AddSkipped(jar, load.skipped);
+            loaded.emplace_back(jar, load.skipped);
+            inProject += load.inProject;
             continue;
         }
         errors.AddFailure(jar, load.Problems());
     }
+    // Nothing to save from the JARs is a failed load, as an unreadable JAR is.
+    const bool nothingLoaded = errors.IsEmpty() && inProject == 0;
+    for (const auto& [jar, skipped] : loaded) {
+        if (nothingLoaded) errors.AddFailure(jar, wizard_text::kNoJarClassLoaded + ("\n" + JoinLines(skipped)));
+        else errors.AddSkipped(jar, skipped);
+    }
     m_lastLoadSucceeded = errors.IsEmpty();
     m_lastJarFiles = jarFiles;
     m_lastClassPath = classPath;
+    m_lastProject = ProjectText(m_spec);
     return m_lastLoadSucceeded;
 }
 

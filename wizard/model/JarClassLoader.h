@@ -4,6 +4,7 @@
 // and the runtime classes those members use join the project too.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "BrvString.h"
@@ -18,6 +19,7 @@ struct JarClassesLoad {
     bool listed = false;           // the classes were listed: the VM runs, the file opened, at most 500
     std::vector<CString> errors;   // why they could not be listed, or classes whose reflection failed
     std::vector<CString> skipped;  // classes the VM could not load: left out of the project
+    size_t inProject = 0;          // classes of the JAR that the project holds after the load
     bool Succeeded() const { return listed && errors.empty(); }
     // The errors, then the classes left out, one per line.
     CString Problems() const;
@@ -47,11 +49,14 @@ public:
 
     // Sets the project's class path and loads every JAR file; false with the
     // error lines of each JAR that failed (classes left out of JARs that
-    // loaded are in the errors' skipped lines). Classes that an earlier call
-    // loaded are taken out first, so a repeated load starts from the same
-    // project and a JAR removed from the list leaves nothing behind.
-    // The same JAR files and class path as the last load that succeeded are
-    // not loaded again: the project already holds them.
+    // loaded are in the errors' skipped lines). When the VM could load no
+    // class of any JAR, the load failed too: each JAR's lines say so and
+    // name the classes left out. Classes that an earlier call loaded are
+    // taken out first, so a repeated load starts from the same project and a
+    // JAR removed from the list leaves nothing behind. The same JAR files and
+    // class path as the last load that succeeded are not loaded again while
+    // the project is as that load left it (its classes, their names and
+    // chosen members): the project already holds them.
     bool LoadJarFiles(const std::vector<CString>& jarFiles, const char* extraClassPath, CJarLoadErrors& errors);
 
     // False with the message when the VM already runs with a class path other
@@ -75,4 +80,5 @@ private:
     bool m_lastLoadSucceeded = false;
     std::vector<CString> m_lastJarFiles;
     CString m_lastClassPath;
+    std::string m_lastProject;  // the project as the last load left it (ProjectText)
 };

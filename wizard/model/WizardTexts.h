@@ -19,6 +19,8 @@ constexpr const char* kQuestionCaption = "Brivel Question";
 constexpr const char* kJarFileLine = "Jar File: ";
 constexpr const char* kJarErrorOne = "An error occurred during loading the JAR file.\n\n";
 constexpr const char* kJarErrorSeveral = "The following errors occurred during loading the JAR file.\n";
+// Why a load failed when the VM could load no class of any of its JAR files.
+constexpr const char* kNoJarClassLoaded = "No class of the JAR file could be loaded.";
 constexpr const char* kJarErrorTrailer =
     "\n\nPlease restart Brivel and add other/more JAR files, or build using \"Detailed Build\".";
 

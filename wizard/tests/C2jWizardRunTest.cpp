@@ -829,7 +829,7 @@ TEST_F(C2jWizardRun, AJarClassTheVmCannotLoadIsListedAndTheSaveGoesOn) {
     ASSERT_EQ(Next(), "JAR files");
     SendMessageA(GetDlgItem(ShownPage(), IDC_JAR_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("C:\\lib\\calc.jar"));
     ASSERT_EQ(Next(), "COM library");
-    SetText(ShownPage(), IDC_C2J_LIBRARY_NAME, "Calc");
+    SetText(ShownPage(), IDC_C2J_LIBRARY_NAME, "Jars");
     ASSERT_EQ(Next(), "Output folder of the COM DLL");
     SetText(ShownPage(), IDC_C2J_OUTPUT_FOLDER, folder_.string());
     ASSERT_EQ(Next(), "Save the specification");
@@ -845,5 +845,35 @@ TEST_F(C2jWizardRun, AJarClassTheVmCannotLoadIsListedAndTheSaveGoesOn) {
     EXPECT_EQ(lines, (std::vector<std::string>{"Jar File: C:\\lib\\calc.jar",
                                                "Class calc.Gone not found (CLASSPATH problem?)"}));
     EXPECT_NE(frame_->m_c2jSpec.GetClass(kClass), nullptr);
-    EXPECT_TRUE(std::filesystem::exists(folder_ / "Calc.c2j"));
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "Jars.c2j"));
+}
+
+// JAR mode with a JAR of which the VM can load no class: a failed load, so
+// the user stays on the save page and no project without classes is saved.
+TEST_F(C2jWizardRun, AJarOfWhichNoClassLoadsIsAFailedLoadAndNothingIsSaved) {
+    vm_.DefineJar("C:\\lib\\calc.jar", {"calc.Gone"});
+    ClickCheck(ShownPage(), IDC_COM_TO_JAVA);
+    ASSERT_EQ(Next(), "COM-to-Java project");
+    ASSERT_EQ(Next(), "Java classes");
+    ClickCheck(ShownPage(), IDC_ALL_FROM_JARS);
+    ASSERT_EQ(Next(), "JAR files");
+    SendMessageA(GetDlgItem(ShownPage(), IDC_JAR_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("C:\\lib\\calc.jar"));
+    ASSERT_EQ(Next(), "COM library");
+    SetText(ShownPage(), IDC_C2J_LIBRARY_NAME, "Jars");
+    ASSERT_EQ(Next(), "Output folder of the COM DLL");
+    SetText(ShownPage(), IDC_C2J_OUTPUT_FOLDER, folder_.string());
+    ASSERT_EQ(Next(), "Save the specification");
+    std::string message;
+    EXPECT_EQ(NextAnswering([&] {
+                  message = AnswerMessage("Brivel Message", 10000);
+                  // A load that went on would list the class left out.
+                  if (HWND list = WaitForOwnDialog("Jar File Loading Errors", 0))
+                      PostMessageA(list, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+              }),
+              "Save the specification");
+    EXPECT_EQ(message, "The following errors occurred during loading the JAR file.\n\nJar File: C:\\lib\\calc.jar\n"
+                       "No class of the JAR file could be loaded.\nClass calc.Gone not found (CLASSPATH problem?)\n\n"
+                       "Please restart Brivel and add other/more JAR files, or build using \"Detailed Build\".");
+    EXPECT_TRUE(frame_->m_c2jSpec.GetClassNames().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "Jars.c2j"));
 }

@@ -15,7 +15,10 @@
 #include "ClassListRules.h"
 #include "ComNameSet.h"
 #include "FakeVmHost.h"
+#include "JarClassLoader.h"
+#include "JarLoadErrors.h"
 #include "JavaTypeHandler.h"
+#include "JavaVmHost.h"
 
 using brivel::testing::AddReflectedField;
 using brivel::testing::AddReflectedMethod;
@@ -605,4 +608,58 @@ TEST_F(ClassList, AFieldsAccessorNamesThatAMethodHoldsStayTakenThroughRenamesAnd
     CJavaMethodSpec& other = *c->m_methods[1];
     EXPECT_FALSE(CClassListModel::RenameMember(*c, &other, kComNameMethod, other.m_comName, "get_Count", message))
         << "a second member took the name of method " << c->m_methods[0]->m_comName.c_str();
+}
+
+// JAR mode on the save page with the tests' VM host; the object scope is the
+// frame's host (not started).
+class JarMode : public ClassList {
+protected:
+    JarMode() {
+        host.DefineJar("shop.jar", {"shop.Shop", "shop.Item"});
+        host.DefineJar("gone.jar", {"shop.Gone", "shop.AlsoGone"});
+        host.DefineJar("empty.jar", {});
+    }
+    bool Load(const std::vector<CString>& jars) { return loader.LoadJarFiles(jars, "", errors); }
+
+    CJavaVmHost names;
+    CJarClassLoader loader{spec, names};
+    CJarLoadErrors errors;
+};
+
+TEST_F(JarMode, JarsOfWhichNoClassLoadsAreAFailedLoad) {
+    EXPECT_FALSE(Load({"gone.jar", "empty.jar"}));
+    EXPECT_TRUE(spec.GetClassNames().empty());
+    EXPECT_EQ(errors.Lines(), (std::vector<CString>{"Jar File: gone.jar", "No class of the JAR file could be loaded.",
+                                                    "Class shop.Gone not found (CLASSPATH problem?)",
+                                                    "Class shop.AlsoGone not found (CLASSPATH problem?)",
+                                                    "Jar File: empty.jar", "No class of the JAR file could be loaded."}));
+    EXPECT_TRUE(errors.SkippedLines().empty());
+    // With a JAR that loads, the classes left out are only listed.
+    EXPECT_TRUE(Load({"gone.jar", "shop.jar"}));
+    EXPECT_TRUE(errors.Lines().empty());
+    EXPECT_EQ(errors.SkippedLines().size(), 3u);
+    EXPECT_EQ(spec.GetClassNames().size(), 2u);
+}
+
+TEST_F(JarMode, TheSameJarsAreLoadedAgainOnlyWhenTheProjectChangedSince) {
+    ASSERT_TRUE(Load({"shop.jar"}));
+    CJavaClassSpec* shop = spec.GetClass("shop.Shop");
+    CJavaClassSpec* item = spec.GetClass("shop.Item");
+    ASSERT_TRUE(shop && item);
+    ASSERT_TRUE(Load({"shop.jar"}));
+    EXPECT_EQ(spec.GetClass("shop.Shop"), shop) << "an unchanged project keeps its records";
+
+    // Detailed mode: a class removed, a member chosen otherwise.
+    model.RemoveClasses({item});
+    ASSERT_TRUE(Load({"shop.jar"}));
+    ASSERT_NE(spec.GetClass("shop.Item"), nullptr) << "the save would lack a class of the JAR";
+    shop = spec.GetClass("shop.Shop");
+    ASSERT_NE(shop, nullptr);
+    const bool chosen = shop->m_methods[1]->m_selected;
+    shop->m_methods[1]->m_selected = !chosen;
+    ASSERT_TRUE(Load({"shop.jar"}));
+    ASSERT_NE(spec.GetClass("shop.Shop"), nullptr);
+    EXPECT_EQ(spec.GetClass("shop.Shop")->m_methods[1]->m_selected, chosen);
+    EXPECT_TRUE(names.IsTaken("Shop") && names.IsTaken("Item"));
+    EXPECT_EQ(spec.GetClassNames().size(), 2u);
 }
