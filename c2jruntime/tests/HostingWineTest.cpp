@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -64,6 +65,9 @@ class HostingWine : public brivel::testing::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
+        // The caller's windows (and under Wine any window) need a display.
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "needs a display";
         g_fake = new FakeJava();  // lives as long as the process: the runtime keeps its references
         FakeJava& fake = *g_fake;
         javaHome_ = StubJawtHome();

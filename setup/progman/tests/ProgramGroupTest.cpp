@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <ddeml.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "ProgramFolder.h"
@@ -109,6 +110,9 @@ class ProgramGroup : public brivel::testing::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
+        // DDE's conversations are between windows, which under Wine need a display.
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "needs a display";
         record_ = Path("progman-record.txt");
     }
     void TearDown() override {

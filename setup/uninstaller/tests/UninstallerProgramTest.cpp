@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,6 +97,10 @@ protected:
         fs::create_directories(install_);
         fs::create_directories(temp_);
         SaveClasspath();
+        // The uninstaller's questions are message boxes (after SaveClasspath:
+        // TearDown puts the class path back).
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "needs a display";
     }
     void TearDown() override {
         if (process_.hProcess) {
