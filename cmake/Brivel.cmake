@@ -68,7 +68,10 @@ endfunction()
 # LOCKS names what the cases share with other tests (cmake/TestResources.cmake
 # declares every name); the cases of a source that looks for a display take
 # the display by themselves. A case that skips itself (GTEST_SKIP, as window
-# tests do without a display) is reported as skipped, not as passed.
+# tests do without a display) is reported as skipped, not as passed: the
+# program then ends with status 77 (testsupport/TestMain.cpp), and only then.
+# A skip followed by a failure, a crash, a sanitizer's report (its own exit
+# status) or a JNI report (counted by scripts/lib/results.sh) is no skip.
 # A program that hosts the Java VM is named *_jvm_tests; one whose cases
 # start java processes says STARTS_JAVA. The cases of both check JNI use
 # (brivel_checked_jni_tests).
@@ -107,7 +110,7 @@ function(brivel_add_gtest name)
   endif()
   list(LENGTH cases count)
   set_property(TEST ${cases} APPEND PROPERTY ENVIRONMENT BRIVEL_REGISTERED_CASES=${count})
-  set_property(TEST ${cases} APPEND PROPERTY SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  set_tests_properties(${cases} PROPERTIES SKIP_RETURN_CODE 77)
   if(BRIVEL_LINUX32)
     # Named kernel objects of this build's tests, apart from other builds'.
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/compat-objects)

@@ -7,6 +7,13 @@
 //   (a case the build did not find in the sources would never run). The
 //   build passes its count in BRIVEL_REGISTERED_CASES.
 //
+// A program whose every selected case skipped itself (GTEST_SKIP: a window
+// test without a display) and none failed ends with status 77, which CTest
+// reports as skipped (SKIP_RETURN_CODE, cmake/Brivel.cmake). The status
+// decides, not the "[  SKIPPED ]" line: whatever goes wrong after the skip
+// (a failure, a crash at exit, a sanitizer's report with its own status)
+// still ends the program with another status, and the test fails.
+//
 // A program that created a Java VM (linux32) ends without running the
 // process's exit handlers: the VM is never destroyed, its threads run on
 // while exit() destroys the VM library's static data, and under -Xcheck:jni
@@ -54,6 +61,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "No test case matches the filter \"%s\".\n", GTEST_FLAG_GET(filter).c_str());
         return 1;
     }
+    const int kSkipped = 77;
+    if (result == 0 && tests.failed_test_count() == 0 && tests.skipped_test_count() > 0 &&
+        tests.skipped_test_count() == tests.test_to_run_count())
+        result = kSkipped;
 #ifndef _WIN32
     if (HostsJavaVm()) {
         std::fflush(nullptr);

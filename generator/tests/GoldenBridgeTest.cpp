@@ -2,7 +2,9 @@
 // the expected output checked in beside this test. With the clock and the
 // tool discovery fixed, every byte of every file must match. Set
 // BRIVEL_UPDATE_GOLDEN=1 to rewrite the expected files after a deliberate
-// change (and review the difference). A run leaves no thread behind: one
+// change (and review the difference): a case that rewrote its expected files
+// compared nothing and reports itself skipped. Any other value (0 included)
+// compares as usual. A run leaves no thread behind: one
 // still running when the process exits can crash it under Wine.
 #include "TestJob.h"
 
@@ -14,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +39,13 @@ public:
     }
 };
 
+// The one switch that rewrites the expected files, as for the regenerated
+// bridges' tests (cmake/regenerate-bridge): BRIVEL_UPDATE_GOLDEN=1.
+bool UpdateGolden() {
+    const char* value = std::getenv("BRIVEL_UPDATE_GOLDEN");
+    return value && std::string(value) == "1";
+}
+
 std::map<std::string, std::string> ReadTree(const fs::path& root) {
     std::map<std::string, std::string> files;
     for (const auto& item : fs::recursive_directory_iterator(root)) {
@@ -56,13 +66,15 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 // Compares the written folder `out` with the expected files under `golden`
-// (or rewrites them when asked). A run written to another folder than the
+// (or rewrites them when asked, reads them back, and marks the case skipped:
+// nothing was compared with what was expected). A run written to another folder than the
 // golden one names `goldenOut`, the folder the expected files name.
 void CompareWithGolden(const char* out, const fs::path& golden, const char* goldenOut = nullptr) {
     std::map<std::string, std::string> written = ReadTree(out);
     if (goldenOut)
         for (auto& file : written) file.second = Replaced(file.second, out, goldenOut);
-    if (std::getenv("BRIVEL_UPDATE_GOLDEN") && !goldenOut) {
+    const bool rewrite = UpdateGolden() && !goldenOut;
+    if (rewrite) {
         fs::remove_all(golden);
         for (const auto& file : written) {
             fs::create_directories((golden / file.first).parent_path());
@@ -80,6 +92,17 @@ void CompareWithGolden(const char* out, const fs::path& golden, const char* gold
         if (found == written.end()) continue;
         EXPECT_EQ(found->second, file.second) << file.first;
     }
+    // Rewritten files were read back above (a write that failed shows), but
+    // nothing was compared with what was expected before.
+    if (rewrite) GTEST_SKIP() << "expected files rewritten from this run, not compared: " << golden.string();
+}
+
+// A run leaves no thread behind. A case that skipped itself (its expected
+// files rewritten) is not asked: under Wine the skip's own report leaves a
+// thread of the process running.
+void ExpectNoThreadLeft() {
+    if (::testing::Test::IsSkipped()) return;
+    EXPECT_EQ(ThreadsOfThisProcess(), 1);
 }
 
 // A fixture library's job and its expected bridge, written into another
@@ -122,7 +145,7 @@ TEST_F(ComTest, GoldenBridgeOfTheFixtureLibrary) {
     job.FinishJob(true);
     EXPECT_TRUE(job.messages.empty());
     CompareWithGolden(out, fs::path(BRIVEL_GOLDEN) / "bridge");
-    EXPECT_EQ(ThreadsOfThisProcess(), 1);
+    ExpectNoThreadLeft();
 }
 
 // The same with the job's options set: default constructors create with
@@ -143,7 +166,7 @@ TEST_F(ComTest, GoldenBridgeWithTheJobsOptions) {
     job.FinishJob(true);
     EXPECT_TRUE(job.messages.empty());
     CompareWithGolden(out, fs::path(BRIVEL_GOLDEN) / "options");
-    EXPECT_EQ(ThreadsOfThisProcess(), 1);
+    ExpectNoThreadLeft();
 }
 
 // SAFEARRAYs of every element type, by value and by reference, as results and
@@ -159,7 +182,7 @@ TEST_F(ComTest, GoldenBridgeOfArrays) {
     job.FinishJob(true);
     EXPECT_TRUE(job.messages.empty());
     CompareWithGolden(out, fs::path(BRIVEL_GOLDEN) / "arrays");
-    EXPECT_EQ(ThreadsOfThisProcess(), 1);
+    ExpectNoThreadLeft();
 }
 
 // Records with and without an identifier, nested, with fixed-size arrays, by
@@ -174,7 +197,7 @@ TEST_F(ComTest, GoldenBridgeOfRecords) {
     job.FinishJob(true);
     EXPECT_TRUE(job.messages.empty());
     CompareWithGolden(out, fs::path(BRIVEL_GOLDEN) / "records");
-    EXPECT_EQ(ThreadsOfThisProcess(), 1);
+    ExpectNoThreadLeft();
 }
 
 // Texts of the library that Java source cannot carry as they are: doc
@@ -191,7 +214,7 @@ TEST_F(ComTest, GoldenBridgeOfTexts) {
     job.FinishJob(true);
     EXPECT_TRUE(job.messages.empty());
     CompareWithGolden(out, fs::path(BRIVEL_GOLDEN) / "texts");
-    EXPECT_EQ(ThreadsOfThisProcess(), 1);
+    ExpectNoThreadLeft();
 }
 
 // Events of every shape through both sink forms (the dual event interface's
@@ -209,7 +232,7 @@ TEST_F(ComTest, GoldenBridgeOfEvents) {
     job.FinishJob(true);
     EXPECT_TRUE(job.messages.empty());
     CompareWithGolden(out, fs::path(BRIVEL_GOLDEN) / "events");
-    EXPECT_EQ(ThreadsOfThisProcess(), 1);
+    ExpectNoThreadLeft();
 }
 
 // Several jobs, one after the other in one process, as the wizard runs them:
@@ -220,7 +243,7 @@ TEST_F(ComTest, GoldenBridgesOfSeveralJobsInOneProcess) {
     int number = 0;
     for (const GoldenRun& run : runs)
         GenerateAndCompare(run, "C:\\sequence-golden\\" + std::to_string(++number) + "-" + run.golden);
-    EXPECT_EQ(ThreadsOfThisProcess(), 1);
+    ExpectNoThreadLeft();
 }
 
 // Two jobs interleaved in one process: the second runs whole while the first
@@ -244,5 +267,5 @@ TEST_F(ComTest, GoldenBridgesOfInterleavedJobs) {
         });
         EXPECT_TRUE(innerRan) << outerOut;
     }
-    EXPECT_EQ(ThreadsOfThisProcess(), 1);
+    ExpectNoThreadLeft();
 }

@@ -8,7 +8,9 @@
 # it needs the real thing.
 
 i386_entry=/proc/sys/fs/binfmt_misc/brivel-i386
-i386_probe_dir=""
+# The probes' folder, made now: i386_probe runs in a subshell ($(...)), where
+# a folder it made would be lost to i386_cleanup.
+i386_probe_dir=$(mktemp -d)
 
 # The emulated CPU: the i386 Java VM needs SSE2, and its start-up check of the
 # AVX state saved across signals crashes under the emulator, so a model with
@@ -18,8 +20,8 @@ i386_qemu_cpu="Nehalem,-syscall,-lm"
 
 # Prints how an i386 program runs here: native, emulated or none.
 i386_probe() {
-  if [[ -z "$i386_probe_dir" ]]; then
-    i386_probe_dir=$(mktemp -d)
+  [[ -d $i386_probe_dir ]] || i386_probe_dir=$(mktemp -d)
+  if [[ ! -x $i386_probe_dir/probe ]]; then
     printf '%s\n' '#include <stdio.h>' '#include <sys/utsname.h>' \
       'int main(void) { struct utsname u; if (uname(&u)) return 1; puts(u.machine); return 0; }' |
       gcc -m32 -x c - -o "$i386_probe_dir/probe" || { echo none; return; }
@@ -68,6 +70,20 @@ i386_forget_stale_registration() {
   fi
 }
 
+# Whether i386 programs would run natively here but for an emulator's
+# registration that sends them to the emulator: a copy of the probe that the
+# registration's pattern does not match (a padding byte of its ELF
+# identification set, which the kernel ignores) runs without it. For a user,
+# who cannot switch the registration off to look.
+i386_native_beneath_registration() {
+  [[ -e $i386_entry ]] || return 1
+  [[ -x $i386_probe_dir/probe ]] || i386_probe >/dev/null
+  local unmatched=$i386_probe_dir/probe-unmatched
+  cp "$i386_probe_dir/probe" "$unmatched" &&
+    printf '\001' | dd of="$unmatched" bs=1 seek=9 conv=notrunc 2>/dev/null || return 1
+  [[ $("$unmatched" 2>/dev/null) == "$(uname -m)" ]]
+}
+
 # What every i386 process of the tests needs when it runs emulated: the CPU
 # model above, and the Java VM interpreted (compiled Java code meets faults
 # of the emulator's signal delivery: the VM's own consistency checks abort
@@ -83,7 +99,7 @@ i386_emulated_environment() {
 # went wrong stays in i386_asan_report.
 i386_asan_report=""
 i386_asan_works() {
-  [[ -n "$i386_probe_dir" ]] || i386_probe_dir=$(mktemp -d)
+  [[ -d $i386_probe_dir ]] || i386_probe_dir=$(mktemp -d)
   if ! i386_asan_report=$(printf '%s\n' '#include <stdlib.h>' \
       'int main(void) { volatile char* p = malloc(4); return p[4]; }' |
       gcc -m32 -fsanitize=address -x c - -o "$i386_probe_dir/asan-probe" 2>&1); then
@@ -99,5 +115,6 @@ i386_asan_works() {
 
 i386_cleanup() {
   [[ -n "$i386_probe_dir" ]] && rm -rf "$i386_probe_dir"
+  i386_probe_dir=""
   return 0
 }

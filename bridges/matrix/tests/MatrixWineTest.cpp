@@ -64,8 +64,9 @@ protected:
     void RunCells(std::initializer_list<const char*> paths) {
         std::string failed;
         int passed = 0, ran = 0, expected = 0;
-        // BRIVEL_MATRIX_TRACE names each cell before it runs (to find one that ends the process).
-        const bool trace = std::getenv("BRIVEL_MATRIX_TRACE") != nullptr;
+        // BRIVEL_MATRIX_TRACE=1 names each cell before it runs (to find one that ends the process).
+        const char* traceSwitch = std::getenv("BRIVEL_MATRIX_TRACE");
+        const bool trace = traceSwitch && std::strcmp(traceSwitch, "1") == 0;
         ASSERT_NE(g_cells, nullptr);
         Cells& cells = *g_cells;
         for (const char* path : paths) expected += matrixcounts::CellsOf(path);

@@ -28,8 +28,8 @@ public final class Cells {
     private int passed;
     /** The cells that threw only because their build lacks what the shape needs, by reason. */
     private final java.util.Map<String, Integer> beforeCom = new java.util.TreeMap<>();
-    /** BRIVEL_MATRIX_TRACE set: each cell's name is printed before it runs (to find one that ends the process). */
-    private static final boolean TRACE = System.getenv("BRIVEL_MATRIX_TRACE") != null;
+    /** BRIVEL_MATRIX_TRACE=1: each cell's name is printed before it runs (to find one that ends the process). */
+    private static final boolean TRACE = "1".equals(System.getenv("BRIVEL_MATRIX_TRACE"));
 
     /** What the listener of an event cell found wrong (null: nothing). */
     String listenerComplaint;
