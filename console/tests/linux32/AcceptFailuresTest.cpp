@@ -24,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include "../HeldThreadStart.h"
 #include "TempFolder.h"
 #include "WaitUntil.h"
 
@@ -60,47 +61,14 @@ struct LimitRestored {
 // A thread start that fails as the system's does when it has no room for
 // another thread. Once armed, the next start waits until it is let go and
 // then fails; every other start is the system's own.
-std::mutex g_startLock;
-std::condition_variable g_startChanged;
-bool g_failNextStart = false, g_startHeld = false, g_startLetGo = false;
-
-void FailNextThreadStart() {
-    std::lock_guard<std::mutex> lock(g_startLock);
-    g_failNextStart = true;
-    g_startHeld = g_startLetGo = false;
-}
-
-bool ThreadStartHeld() {
-    std::lock_guard<std::mutex> lock(g_startLock);
-    return g_startHeld;
-}
-
-void LetThreadStartFail() {
-    std::lock_guard<std::mutex> lock(g_startLock);
-    g_failNextStart = false;
-    g_startLetGo = true;
-    g_startChanged.notify_all();
-}
-
-// Lets a held start go on however the test ends.
-struct StartLetGo {
-    ~StartLetGo() { LetThreadStartFail(); }
-};
+brivel::testing::HeldThreadStart g_threadStart;
 }  // namespace
 
 // The threads library's start of a thread, which std::thread calls: this
 // program's definition comes before the system library's.
 extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*run)(void*),
                               void* argument) {
-    {
-        std::unique_lock<std::mutex> lock(g_startLock);
-        if (g_failNextStart) {
-            g_failNextStart = false;
-            g_startHeld = true;
-            g_startChanged.wait(lock, [] { return g_startLetGo; });
-            return EAGAIN;
-        }
-    }
+    if (g_threadStart.HoldAndFailIfArmed()) return EAGAIN;
     using Start = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
     static const auto real = reinterpret_cast<Start>(dlsym(RTLD_NEXT, "pthread_create"));
     return real ? real(thread, attributes, run, argument) : EAGAIN;
@@ -117,22 +85,22 @@ TEST_F(AcceptFailures, AReaderThatCannotStartLetsCloseReturn) {
     ASSERT_GE(client.fd, 0);
     const int outputFd = file.fd;
     Accepting accepting{listener, std::thread([&listener, outputFd] { listener.AcceptLoop(outputFd); })};
-    StartLetGo letGo;
+    brivel::testing::HeldThreadStart::LetGoAtEnd letGo{g_threadStart};
 
-    FailNextThreadStart();
+    g_threadStart.Arm();
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(listener.Port());
     ASSERT_EQ(connect(client.fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_TRUE(brivel::testing::WaitUntil(ThreadStartHeld));
+    ASSERT_TRUE(brivel::testing::WaitUntil([] { return g_threadStart.Held(); }));
     std::atomic<bool> closed{false};
     std::thread closer([&] {
         listener.Close();
         closed = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // Close waits for the reader by now
-    LetThreadStartFail();
+    g_threadStart.LetFail();
     if (!brivel::testing::WaitUntil([&] { return closed.load(); }, std::chrono::seconds(20))) {
         // A thread that waits for ever cannot be joined: the test ends here.
         std::printf("Close did not return within 20 s\n");

@@ -24,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include "../HeldThreadStart.h"
 #include "TempFolder.h"
 #include "WaitUntil.h"
 
@@ -68,44 +69,13 @@ namespace {
 // go and then fails; every other start is the run-time's own.
 using BeginThreadFunction = uintptr_t(__cdecl*)(void*, unsigned, unsigned(__stdcall*)(void*), void*, unsigned,
                                                 unsigned*);
-std::mutex g_startLock;
-std::condition_variable g_startChanged;
-bool g_failNextStart = false, g_startHeld = false, g_startLetGo = false;
-
-void FailNextThreadStart() {
-    std::lock_guard<std::mutex> lock(g_startLock);
-    g_failNextStart = true;
-    g_startHeld = g_startLetGo = false;
-}
-
-bool ThreadStartHeld() {
-    std::lock_guard<std::mutex> lock(g_startLock);
-    return g_startHeld;
-}
-
-void LetThreadStartFail() {
-    std::lock_guard<std::mutex> lock(g_startLock);
-    g_failNextStart = false;
-    g_startLetGo = true;
-    g_startChanged.notify_all();
-}
-
-// Lets a held start go on however the test ends.
-struct StartLetGo {
-    ~StartLetGo() { LetThreadStartFail(); }
-};
+brivel::testing::HeldThreadStart g_threadStart;
 
 uintptr_t __cdecl FailingBeginThread(void* security, unsigned stackSize, unsigned(__stdcall* run)(void*),
                                      void* argument, unsigned flags, unsigned* id) {
-    {
-        std::unique_lock<std::mutex> lock(g_startLock);
-        if (g_failNextStart) {
-            g_failNextStart = false;
-            g_startHeld = true;
-            g_startChanged.wait(lock, [] { return g_startLetGo; });
-            errno = EAGAIN;
-            return 0;
-        }
+    if (g_threadStart.HoldAndFailIfArmed()) {
+        errno = EAGAIN;
+        return 0;
     }
     static const auto real = reinterpret_cast<BeginThreadFunction>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("msvcrt.dll"), "_beginthreadex")));
@@ -233,8 +203,8 @@ TEST_F(AcceptFailures, ALastingFailureEndsAccepting) {
 // Close that waits for the readers meanwhile returns once it is.
 TEST_F(AcceptFailures, AReaderThatCannotStartLetsCloseReturn) {
     StartAccepting();
-    StartLetGo letGo;
-    FailNextThreadStart();
+    brivel::testing::HeldThreadStart::LetGoAtEnd letGo{g_threadStart};
+    g_threadStart.Arm();
     SOCKET client = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     ASSERT_NE(client, INVALID_SOCKET);
     sockaddr_in address{};
@@ -242,7 +212,7 @@ TEST_F(AcceptFailures, AReaderThatCannotStartLetsCloseReturn) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(listener_.Port());
     bool connected = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    bool held = connected && brivel::testing::WaitUntil(ThreadStartHeld);
+    bool held = connected && brivel::testing::WaitUntil([] { return g_threadStart.Held(); });
     std::atomic<bool> closed{false};
     std::thread closer;
     if (held) {
@@ -252,7 +222,7 @@ TEST_F(AcceptFailures, AReaderThatCannotStartLetsCloseReturn) {
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // Close waits for the reader by now
     }
-    LetThreadStartFail();
+    g_threadStart.LetFail();
     if (held && !brivel::testing::WaitUntil([&] { return closed.load(); }, std::chrono::seconds(20))) {
         // A thread that waits for ever cannot be joined: the test ends here.
         std::printf("Close did not return within 20 s\n");
