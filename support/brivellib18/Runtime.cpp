@@ -182,8 +182,16 @@ extern "C" void brivelConverterLeftPending(JNIEnv* env) {
     brivel::rt::NoteIfPending(env);
 }
 
+// The product's classes load the runtime as they initialise: its classes and
+// members are looked up here (with the loading class's loader), and a product
+// of another release that lacks one refuses the load with the VM's error
+// pending, which names the member and which System.loadLibrary throws. The
+// product's classes then never initialise, so no generated native runs with
+// an unset ID.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     if (!g_vm) g_vm = vm;
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK || !CacheIds(env)) return JNI_ERR;
     return JNI_VERSION_1_6;
 }
 

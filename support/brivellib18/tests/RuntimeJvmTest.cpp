@@ -163,10 +163,13 @@ extern "C" JNIEXPORT void JNICALL Java_brivel_TavoEventListener_TavoRelease(JNIE
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant_TavoRelease(JNIEnv* env, jobject self);
 
 // A product jar of another release whose listener class lacks its sink's
-// field (put first on the class path): each call that needs the product's
-// members fails with the VM's error, which names the member, takes no
-// reference it keeps, and leaves no local reference behind however often
-// it looks again.
+// field (put first on the class path). Loading the runtime fails with the
+// VM's error, which names the member, so the product's classes never
+// initialise and no generated native runs with an unset ID. A runtime that
+// is reached otherwise (a bridge's library loaded first) fails each call
+// that needs the product's members with the VM's error, takes no reference
+// it keeps, and leaves no local reference behind however often it looks
+// again.
 TEST(RuntimeStartUp, AMissingProductMemberFailsEachCallAndLeaksNothing) {
     JNIEnv* env = StartTestJvm({BROKEN_PRODUCT_JAR, BRIVEL18_JAR}, BRIVEL_LIBRARY_DIR);
     ASSERT_NE(env, nullptr);
@@ -176,12 +179,21 @@ TEST(RuntimeStartUp, AMissingProductMemberFailsEachCallAndLeaksNothing) {
     EXPECT_EQ(thrown.className, "java.lang.NoSuchFieldError");
     EXPECT_EQ(thrown.message, "brivel.TavoEventListener.__TavoEventSink I");
 
-    jclass objectClass = env->FindClass("brivel/TavoObject");
-    jclass variantClass = env->FindClass("brivel/TavoVariant");
+    // The object class, base of every generated class, loads the runtime as
+    // it initialises (the first lookup above initialised it): it stays
+    // uninitialised, and so does every generated class.
+    EXPECT_EQ(env->FindClass("brivel/TavoObject"), nullptr) << "the object class initialised";
+    thrown = TakePendingException(env);
+    EXPECT_EQ(thrown.className, "java.lang.NoClassDefFoundError");
+    EXPECT_EQ(thrown.message, "Could not initialize class brivel.TavoObject");
     jclass listenerClass = env->FindClass("brivel/TavoEventListener");
-    ASSERT_TRUE(objectClass && variantClass && listenerClass) << TakePendingException(env).className;
-    jobject object = env->AllocObject(objectClass);
-    jobject holder = env->AllocObject(variantClass);
+    ASSERT_NE(listenerClass, nullptr) << TakePendingException(env).className;
+    // Objects of those classes cannot be had now: plain objects stand in,
+    // which each call must refuse before it reads them.
+    jclass plain = env->FindClass("java/lang/Object");
+    ASSERT_NE(plain, nullptr);
+    jobject object = env->AllocObject(plain);
+    jobject holder = env->AllocObject(plain);
     jobject listener = env->AllocObject(listenerClass);
     ASSERT_TRUE(object && holder && listener);
     Answering com;
@@ -219,7 +231,7 @@ TEST(RuntimeStartUp, AMissingProductMemberFailsEachCallAndLeaksNothing) {
             EXPECT_TRUE(call.failed()) << call.what;
             EXPECT_TRUE(brivelCheckFatalError(env)) << call.what;
             env->PushLocalFrame(16);  // for what taking the exception holds
-            EXPECT_EQ(TakePendingException(env).className, "java.lang.NoSuchFieldError") << call.what;
+            EXPECT_EQ(TakePendingException(env).className, "java.lang.NoClassDefFoundError") << call.what;
             env->PopLocalFrame(nullptr);
         }
     }
