@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "BrivelC2J18.h"
@@ -371,13 +372,31 @@ jstring brivelGuidToJstr(JNIEnv* env, GUID& guid) {
     return out;
 }
 
+// A null text is the null GUID. Text that is no GUID in registry form is
+// refused with IllegalArgumentException pending (and noted), leaving the
+// null GUID, not whatever part of it was read: the caller must not pass it
+// on.
 void brivelJstringToGuid(JNIEnv* env, jstring jstr, GUID& guid) {
     std::memset(&guid, 0, sizeof guid);
     if (!jstr) return;
     jsize n = env->GetStringLength(jstr);
     std::vector<OLECHAR> text(n + 1, 0);
     env->GetStringRegion(jstr, 0, n, reinterpret_cast<jchar*>(text.data()));
-    IIDFromString(text.data(), &guid);
+    if (SUCCEEDED(IIDFromString(text.data(), &guid))) return;
+    std::memset(&guid, 0, sizeof guid);
+    const char* utf = env->GetStringUTFChars(jstr, nullptr);  // null: the VM's OutOfMemoryError is pending
+    if (!utf) {
+        brivelConverterLeftPending(env);
+        return;
+    }
+    std::string message = std::string("Not a GUID: ") + utf;
+    env->ReleaseStringUTFChars(jstr, utf);
+    jclass refused = env->FindClass("java/lang/IllegalArgumentException");
+    if (refused) {
+        env->ThrowNew(refused, message.c_str());
+        env->DeleteLocalRef(refused);
+    }
+    brivelConverterLeftPending(env);
 }
 
 extern "C" void brivelJdateToFiletime(JNIEnv* env, FILETIME* ft, jobject date) {

@@ -207,6 +207,20 @@ TEST_F(Converters, GuidsInRegistryForm) {
     EXPECT_TRUE(IsEqualGUID(back, guid));
     brivelJstringToGuid(env, nullptr, back);
     EXPECT_TRUE(IsEqualGUID(back, GUID()));
+    EXPECT_FALSE(env->ExceptionCheck()) << "a null text is the null GUID";
+    // Text that is no GUID in registry form is refused, and leaves the null
+    // GUID however much of it was read.
+    for (const char* malformed : {"", "not a GUID", "{12345678-9ABC-DEF0-0102-03040506070}",
+                                  "{12345678-9ABC-DEF0-0102-03040506070X}", "12345678-9ABC-DEF0-0102-030405060708"}) {
+        back = guid;
+        jstring bad = env->NewStringUTF(malformed);
+        brivelJstringToGuid(env, bad, back);
+        auto thrown = brivel::testing::TakePendingException(env);
+        EXPECT_EQ(thrown.className, "java.lang.IllegalArgumentException") << malformed;
+        EXPECT_EQ(thrown.message, std::string("Not a GUID: ") + malformed);
+        EXPECT_TRUE(IsEqualGUID(back, GUID())) << malformed;
+        env->DeleteLocalRef(bad);
+    }
 }
 
 TEST_F(Converters, WrapperObjectsAndClassLookup) {

@@ -126,12 +126,17 @@ void CStringTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
 // form property variants give a CLSID.
 // An out-only GUID goes in as the null GUID, not as what the caller's
 // array held: a callee that writes nothing gives the caller the null GUID.
-void CGuidTypeMapper::EmitInvokeArgument(const CMapperCall&, int n, int v, bool outOnly, const char* x, bool, const VARIANT*, FILE* f) {
+// Text that is no GUID is refused by the runtime with an exception pending:
+// the call is then not made.
+void CGuidTypeMapper::EmitInvokeArgument(const CMapperCall& call, int n, int v, bool outOnly, const char* x, bool returnsValue,
+                                         const VARIANT*, FILE* f) {
     fprintf(f, "\tGUID temp__%d;\n", n);
-    if (outOnly)
+    if (outOnly) {
         fprintf(f, "\tmemset( &temp__%d, 0, sizeof( GUID ));\n", n);
-    else
+    } else {
         fprintf(f, "\tbrivelJstringToGuid( env, (jstring) %s, temp__%d );\n", x, n);
+        EmitConversionCheck(call, f, returnsValue);
+    }
     if (m_byRef) {
         // The address as a plain pointer: the JNI file's V_INTREF is a long *.
         fprintf(f, "\tvargs[%d].vt = VT_BYREF | VT_CLSID;\n", v);
@@ -163,12 +168,14 @@ void CGuidTypeMapper::EmitInvokeReturn(FILE* f) {
     fprintf(f, "\treturn brivelGuidToJstr( env, retguid );\n");
 }
 
-void CGuidTypeMapper::EmitVtblArgumentSetup(const CMapperCall&, int n, bool outOnly, const char* x, FILE* f, bool) {
+void CGuidTypeMapper::EmitVtblArgumentSetup(const CMapperCall& call, int n, bool outOnly, const char* x, FILE* f, bool returnsValue) {
     fprintf(f, "\tGUID guid__%d;\n", n);
-    if (outOnly)
+    if (outOnly) {
         fprintf(f, "\tmemset( &guid__%d, 0, sizeof( GUID ));\n", n);
-    else
+    } else {
         fprintf(f, "\tbrivelJstringToGuid(env,(jstring)%s, guid__%d );\n", x, n);
+        EmitConversionCheck(call, f, returnsValue);
+    }
 }
 
 void CGuidTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {

@@ -222,11 +222,13 @@ TEST(StringMappers, GuidByValueTravelsThroughItsAddress) {
     EXPECT_EQ(arg,
               "\tGUID temp__0;\n"
               "\tbrivelJstringToGuid( env, (jstring) g, temp__0 );\n"
+              "\tif ( brivelCheckFatalError( env )) {\n\t\treturn 0;\n\t}\n"
               "\tvargs[1].vt = VT_CLSID;\n"
               "\tV_BYREF( &vargs[1] ) = &temp__0;\n");
     EXPECT_EQ(Written([](FILE* f) { g_guidRefMapper.EmitInvokeArgument(CMapperCall(), 0, 1, false, "g", true, nullptr, f); }),
               "\tGUID temp__0;\n"
               "\tbrivelJstringToGuid( env, (jstring) g, temp__0 );\n"
+              "\tif ( brivelCheckFatalError( env )) {\n\t\treturn 0;\n\t}\n"
               "\tvargs[1].vt = VT_BYREF | VT_CLSID;\n"
               "\tV_BYREF( &vargs[1 ] ) = &temp__0;\n");
     std::string ret = Written([](FILE* f) { g_guidMapper.EmitInvokeReturn(f); });
@@ -240,6 +242,7 @@ TEST(StringMappers, GuidByValueTravelsThroughItsAddress) {
               }),
               "\tGUID guid__2;\n"
               "\tbrivelJstringToGuid(env,(jstring)a, guid__2 );\n"
+              "\tif ( brivelCheckFatalError( env )) {\n\t\treturn 0;\n\t}\n"
               "\tenv->SetObjectArrayElement((jobjectArray)arg2, 0, brivelGuidToJstr( env, guid__2 ));\n"
               "\tGUID retGuid;\n" "\tmemset( &retGuid, 0, sizeof( GUID ));\n&retGuid");
     // By reference through IDispatch the callee's GUID goes back to the Java array.

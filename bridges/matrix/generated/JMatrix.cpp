@@ -1,5 +1,5 @@
 // File: C:\brivel-matrix\JMatrix.cpp
-// Generated: Sun Dec 13 11:49:46 2026
+// Generated: Sun Dec 13 12:17:51 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -6785,6 +6785,9 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_GuidIn__Ljava_l
 	}
 	GUID guid__0;
 	brivelJstringToGuid(env,(jstring)arg0, guid__0 );
+	if ( brivelCheckFatalError( env )) {
+		return;
+	}
 	hr = brivelVtableInvoker( env, vThunk_163, pUnk,guid__0);
 	if ( brivelCheckFatalError( env )) {
 		return;
@@ -6816,6 +6819,9 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_GuidInRef__Ljav
 	}
 	GUID guid__0;
 	brivelJstringToGuid(env,(jstring)arg0, guid__0 );
+	if ( brivelCheckFatalError( env )) {
+		return;
+	}
 	hr = brivelVtableInvoker( env, vThunk_164, pUnk,&guid__0);
 	if ( brivelCheckFatalError( env )) {
 		return;
@@ -6897,6 +6903,9 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_GuidInOut___3Lj
 	}
 	GUID guid__0;
 	brivelJstringToGuid(env,(jstring)env->GetObjectArrayElement((jobjectArray)arg0,0), guid__0 );
+	if ( brivelCheckFatalError( env )) {
+		return;
+	}
 	hr = brivelVtableInvoker( env, vThunk_166, pUnk,&guid__0);
 	if ( brivelCheckFatalError( env )) {
 		return;
@@ -45107,6 +45116,9 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_GuidIn__Ljava_l
 	memset(&excepInfo, 0, sizeof excepInfo);
 	GUID temp__0;
 	brivelJstringToGuid( env, (jstring) arg0, temp__0 );
+	if ( brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_CLSID;
 	V_BYREF( &vargs[0] ) = &temp__0;
 	VariantInit(&ret);
@@ -45140,6 +45152,9 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_GuidInRef__Ljav
 	memset(&excepInfo, 0, sizeof excepInfo);
 	GUID temp__0;
 	brivelJstringToGuid( env, (jstring) arg0, temp__0 );
+	if ( brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_BYREF | VT_CLSID;
 	V_BYREF( &vargs[0 ] ) = &temp__0;
 	VariantInit(&ret);
@@ -45225,6 +45240,9 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_GuidInOut___3Lj
 	}
 	GUID temp__0;
 	brivelJstringToGuid( env, (jstring) env->GetObjectArrayElement((jobjectArray)arg0,0), temp__0 );
+	if ( brivelCheckFatalError( env )) {
+		return;
+	}
 	vargs[0].vt = VT_BYREF | VT_CLSID;
 	V_BYREF( &vargs[0 ] ) = &temp__0;
 	VariantInit(&ret);

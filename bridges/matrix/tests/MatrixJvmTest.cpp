@@ -117,3 +117,53 @@ TEST_F(MatrixOnTheVm, EveryEventShapeIntoTheVirtualTableSinkAndItsRefusals) {
 TEST_F(MatrixOnTheVm, EmptyFailingAndWrongAnswersThroughIDispatch) {
     Passes("AnswerCalls", {"empty", "failing", "wrong"});
 }
+
+// A GUID argument whose text is no GUID is refused before any call: the
+// native throws the conversion's exception, and the server (which refuses
+// any other GUID than the one its cell expects, the null one included)
+// is never reached.
+TEST_F(MatrixOnTheVm, AMalformedGuidTextIsRefusedBeforeTheCall) {
+    RegisterServer(ProgramFolder() + "/libbrivel_matrix_server.so");
+    JNIEnv* env = StartTestJvm({BRIVEL18_JAR, MATRIX_BRIDGE_JAR, MATRIX_TEST_JAR}, ProgramFolder());
+    ASSERT_NE(env, nullptr) << "no VM";
+    jclass shapesClass = env->FindClass("matrix/shapes/Shapes");
+    ASSERT_NE(shapesClass, nullptr) << TakePendingException(env).message;
+    jobject shapes = brivel::testing::Answered(env, env->NewObject(shapesClass, env->GetMethodID(shapesClass, "<init>", "()V")));
+    ASSERT_NE(shapes, nullptr) << TakePendingException(env).message;
+    jobject control = brivel::testing::Answered(env, env->CallObjectMethod(
+        shapes, env->GetMethodID(shapesClass, "getIMatrixControl", "()Lmatrix/shapes/IMatrixControl;")));
+    ASSERT_NE(control, nullptr);
+    jclass controlClass = env->FindClass("matrix/shapes/IMatrixControl");
+    jmethodID problem = env->GetMethodID(controlClass, "Problem", "()Ljava/lang/String;");
+    ASSERT_NE(problem, nullptr);
+    auto serverProblem = [&] {
+        auto text = brivel::testing::Answered(env, static_cast<jstring>(env->CallObjectMethod(control, problem)));
+        if (!text) return std::string();
+        const char* chars = env->GetStringUTFChars(text, nullptr);
+        std::string answer = chars;
+        env->ReleaseStringUTFChars(text, chars);
+        env->DeleteLocalRef(text);
+        return answer;
+    };
+    jstring bad = env->NewStringUTF("{01234567-89AB-CDEF-0123-456789ABCDEG}");
+    jobjectArray badHolder = brivel::testing::Answered(env, env->NewObjectArray(1, env->FindClass("java/lang/String"), bad));
+    for (const char* form : {"Vtbl", "Disp"}) {
+        std::string getter = std::string("getIShapes") + form;
+        std::string type = std::string("matrix/shapes/IShapes") + form;
+        jobject object = brivel::testing::Answered(env, env->CallObjectMethod(
+            shapes, env->GetMethodID(shapesClass, getter.c_str(), ("()L" + type + ";").c_str())));
+        ASSERT_NE(object, nullptr) << TakePendingException(env).message;
+        jclass cls = env->FindClass(type.c_str());
+        for (const char* method : {"GuidIn", "GuidInRef", "GuidInOut"}) {
+            bool holder = std::string(method) == "GuidInOut";
+            jmethodID id = env->GetMethodID(cls, method, holder ? "([Ljava/lang/String;)V" : "(Ljava/lang/String;)V");
+            ASSERT_NE(id, nullptr) << method;
+            env->CallVoidMethod(object, id, holder ? static_cast<jobject>(badHolder) : bad);
+            auto thrown = TakePendingException(env);
+            EXPECT_EQ(thrown.className, "java.lang.IllegalArgumentException") << form << " " << method << ": " << thrown.message;
+            EXPECT_EQ(serverProblem(), "") << form << " " << method << " reached the server";
+        }
+        env->DeleteLocalRef(cls);
+        env->DeleteLocalRef(object);
+    }
+}
