@@ -336,6 +336,25 @@ TEST(RuntimeRecords, MissingFieldsAndUnsupportedTypesFailCleanly) {
     auto thrown = TakePendingException(env);
     EXPECT_EQ(thrown.className, "brivel.TavoException");
     EXPECT_EQ(thrown.message, "Unsupported type of record field name");
+
+    // A GUID field whose text is not a GUID fails the record, and what was
+    // stored before it (the peer's reference among it) is released.
+    Counted peer;
+    jobject shape = FilledShape(env, &peer);
+    env->SetObjectField(shape, Field(env, shape, "id", "Ljava/lang/String;"), env->NewStringUTF("{7E2E0000}"));
+    ASSERT_FALSE(env->ExceptionCheck());
+    unsigned char shapeBuffer[sizeof(ShapeRec)];
+    std::memset(shapeBuffer, 0, sizeof shapeBuffer);
+    jfieldID shapeIds[kShapeFieldCount];
+    err = false;
+    EXPECT_EQ(brivelDirectCopyJObjectToComRecord(env, shape, shapeBuffer, kShapeFieldCount, shapeFields, shapeIds, &err),
+              nullptr);
+    EXPECT_TRUE(err);
+    EXPECT_TRUE(brivelCheckFatalError(env));
+    thrown = TakePendingException(env);
+    EXPECT_EQ(thrown.className, "java.lang.IllegalArgumentException");
+    EXPECT_EQ(thrown.message, "Not a GUID: {7E2E0000}");
+    EXPECT_EQ(peer.references, 2) << "the Java object's own only";
 }
 
 // This build loads no type libraries: a record with a GUID has no record
