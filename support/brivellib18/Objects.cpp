@@ -211,6 +211,22 @@ VARIANT* HeldVariant(JNIEnv* env, jobject holder) {
     return reinterpret_cast<VARIANT*>(static_cast<intptr_t>(env->GetIntField(holder, brivelGetVariantData())));
 }
 
+// Frees the VARIANT that a holder holds, which is empty afterwards (the IDs
+// are known).
+void FreeHeldVariant(JNIEnv* env, jobject holder) {
+    VARIANT* v = reinterpret_cast<VARIANT*>(TakeHeld(env, holder, brivelGetVariantData()));
+    if (v) {
+        VariantClear(v);
+        CoTaskMemFree(v);
+    }
+}
+
+// The holder's VARIANT to read, under its monitor: none is made for a holder
+// that has none (never set, or released), which reads as empty.
+const VARIANT* VariantToRead(JNIEnv* env, jobject holder) {
+    return brivel::rt::HaveIds(env) ? HeldVariant(env, holder) : nullptr;
+}
+
 // The sink that a listener holds (the IDs are known).
 IUnknown* SinkOf(JNIEnv* env, jobject listener) {
     return listener ? reinterpret_cast<IUnknown*>(static_cast<intptr_t>(env->GetIntField(listener, brivelGetEventId())))
@@ -306,14 +322,18 @@ BRIVEL_RT VARIANT* brivelGetTavoVariant(JNIEnv* env, jobject obj) {
     v = HeldVariant(env, obj);
     if (!v) {
         v = static_cast<VARIANT*>(CoTaskMemAlloc(sizeof(VARIANT)));
-        if (!v) return nullptr;
+        if (!v) {
+            brivel::rt::ThrowJava(env, "java/lang/OutOfMemoryError", "No memory for the holder's VARIANT");
+            return nullptr;
+        }
         VariantInit(v);
         env->SetIntField(obj, brivelGetVariantData(), static_cast<jint>(reinterpret_cast<intptr_t>(v)));
     }
     return v;
 }
 
-// A new holder with its own copy (by-reference values copied through).
+// A new holder with its own copy (by-reference values copied through); null
+// with the exception pending when the value cannot be copied.
 BRIVEL_RT jobject brivelVariantObject(JNIEnv* env, VARIANT* variant) {
     if (!brivel::rt::HaveIds(env)) return nullptr;
     jobject obj = env->NewObject(brivelGetComVariantClass(), brivelGetVariantCtorId());
@@ -321,8 +341,17 @@ BRIVEL_RT jobject brivelVariantObject(JNIEnv* env, VARIANT* variant) {
         brivel::rt::NoteIfPending(env);
         return nullptr;
     }
+    if (!variant) return obj;
     VARIANT* own = brivelGetTavoVariant(env, obj);
-    if (own && variant) VariantCopyInd(own, variant);
+    HRESULT hr = own ? VariantCopyInd(own, variant) : E_OUTOFMEMORY;
+    if (FAILED(hr)) {
+        // The holder is dropped: what a failed copy left in it goes with it.
+        FreeHeldVariant(env, obj);
+        env->DeleteLocalRef(obj);
+        if (!env->ExceptionCheck()) brivelThrowComExceptionObject(env, hr, nullptr);
+        brivel::rt::NoteIfPending(env);
+        return nullptr;
+    }
     return obj;
 }
 
@@ -435,11 +464,7 @@ extern "C" JNIEXPORT void JNICALL Java_brivel_TavoEventListener_TavoRelease(JNIE
 
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant_TavoRelease(JNIEnv* env, jobject self) {
     if (!brivel::rt::HaveIds(env)) return;
-    VARIANT* v = reinterpret_cast<VARIANT*>(TakeHeld(env, self, brivelGetVariantData()));
-    if (v) {
-        VariantClear(v);
-        CoTaskMemFree(v);
-    }
+    FreeHeldVariant(env, self);
 }
 
 // The holder's own natives change and read its VARIANT under its monitor,
@@ -468,7 +493,7 @@ extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant__1_1TavoSetString(JNIE
 
 extern "C" JNIEXPORT jint JNICALL Java_brivel_TavoVariant_getVarType(JNIEnv* env, jobject self) {
     ObjectLock lock(env, self);
-    VARIANT* v = lock.held() ? brivelGetTavoVariant(env, self) : nullptr;
+    const VARIANT* v = lock.held() ? VariantToRead(env, self) : nullptr;
     return v ? V_VT(v) : static_cast<VARTYPE>(VT_EMPTY);
 }
 
@@ -476,8 +501,11 @@ namespace {
 // The holder's value changed to `vt` into `to`, under its monitor.
 HRESULT ConvertedValue(JNIEnv* env, jobject self, VARIANT* to, VARTYPE vt) {
     ObjectLock lock(env, self);
-    VARIANT* v = lock.held() ? brivelGetTavoVariant(env, self) : nullptr;
-    return v ? VariantChangeType(to, v, 0, vt) : E_POINTER;
+    if (!lock.held() || !brivel::rt::HaveIds(env)) return E_POINTER;  // the VM's error is pending
+    const VARIANT* held = HeldVariant(env, self);
+    VARIANT empty;
+    VariantInit(&empty);
+    return VariantChangeType(to, const_cast<VARIANT*>(held ? held : &empty), 0, vt);
 }
 }  // namespace
 

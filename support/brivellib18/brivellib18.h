@@ -11,9 +11,14 @@
 //   passed. The Java object's reference is released by TavoRelease(); of
 //   several threads that release one object at once, one releases it.
 // - brivelVariantObject copies the VARIANT (by-reference values copied
-//   through); the caller still clears its own. A brivel.TavoVariant owns its
-//   VARIANT, made empty by brivelGetTavoVariant on first use and freed by
-//   TavoVariant.TavoRelease() (once, however many threads release it).
+//   through); the caller still clears its own. A value that cannot be
+//   copied answers null with brivel.TavoException pending (the COM error).
+//   A brivel.TavoVariant owns its VARIANT, made empty by brivelGetTavoVariant
+//   on first use and freed by TavoVariant.TavoRelease() (once, however many
+//   threads release it). brivelGetTavoVariant answers null for a null
+//   holder, and with the VM's error pending when no VARIANT can be made.
+//   Reading a holder that has none (never set, or released) makes none: it
+//   reads as empty.
 // - brivelJstringToBstr answers a new BSTR that the caller frees;
 //   brivelBstrToJstr leaves the BSTR to the caller.
 // - brivelThrowComExceptionObject frees the EXCEPINFO's strings (after its

@@ -634,3 +634,42 @@ TEST(RuntimeObjects, TwoThreadsReleasingOneObjectReleaseItOnce) {
     if (object) env->DeleteGlobalRef(object);
     EXPECT_FALSE(env->ExceptionCheck());
 }
+
+// A holder never stands for a value it does not hold: one whose value cannot
+// be copied is refused with the platform's code, and one that was released
+// reads as empty without making a VARIANT again.
+TEST(RuntimeObjects, AHolderIsEmptyOnlyWhenItsValueIsEmpty) {
+    JNIEnv* env = Jvm();
+    ASSERT_NE(env, nullptr);
+    VARIANT unknownType;
+    VariantInit(&unknownType);
+    V_VT(&unknownType) = 0x7FF;  // no type of the platform's
+    EXPECT_EQ(brivelVariantObject(env, &unknownType), nullptr);
+    EXPECT_TRUE(brivelCheckFatalError(env));
+    PendingException thrown = TakePendingException(env);
+    EXPECT_EQ(thrown.className, "brivel.TavoException");
+    EXPECT_EQ(thrown.message, "COM error 0x80020008");
+
+    VARIANT five;
+    V_VT(&five) = VT_I4;
+    V_I4(&five) = 5;
+    jobject holder = brivelVariantObject(env, &five);
+    ASSERT_NE(holder, nullptr);
+    jclass variantClass = env->FindClass("brivel/TavoVariant");
+    env->CallVoidMethod(holder, env->GetMethodID(variantClass, "TavoRelease", "()V"));
+    ASSERT_EQ(TakePendingException(env).className, "");
+    for (const char* read : {"getVarType", "getInt", "getString"}) {
+        if (std::strcmp(read, "getString") == 0)
+            env->CallObjectMethod(holder, env->GetMethodID(variantClass, read, "()Ljava/lang/String;"));
+        else
+            env->CallIntMethod(holder, env->GetMethodID(variantClass, read, "()I"));
+        EXPECT_EQ(TakePendingException(env).className, "") << read;
+        EXPECT_EQ(env->GetIntField(holder, brivelGetVariantData()), 0) << read << " made a VARIANT again";
+    }
+    jmethodID getVarType = env->GetMethodID(variantClass, "getVarType", "()I");
+    jmethodID getInt = env->GetMethodID(variantClass, "getInt", "()I");
+    EXPECT_EQ(env->CallIntMethod(holder, getVarType), VT_EMPTY);
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(env->CallIntMethod(holder, getInt), 0);
+    EXPECT_FALSE(env->ExceptionCheck());
+}
