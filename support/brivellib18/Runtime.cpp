@@ -202,7 +202,12 @@ BRIVEL_RT int brivelInitDLL18(int) {
 // Prepares the calling thread once: COM in the apartment that the process
 // chose (brivel.TavoMTA.initMTA chooses the multithreaded one; the first
 // thread prepared without that choice fixes the single-threaded one).
+// Without an environment (a bridge's thread-attach hook, which runs under
+// the platform's loader lock for every new thread) nothing is done: COM
+// must not be called there, and a thread that never calls into the runtime
+// is left out of every apartment. Its first call prepares it.
 BRIVEL_RT void brivelInitThread(JNIEnv* env) {
+    if (!env) return;
     RememberVm(env);
     if (t_comReady) return;
     brivel::rt::PendingNote note(env);

@@ -18,6 +18,14 @@ typedef void(JNICALL* VoidNative)(JNIEnv*, jobject);
 typedef void(JNICALL* SetTextNative)(JNIEnv*, jobject, jstring);
 typedef jboolean(JNICALL* TicksNative)(JNIEnv*, jobject, jstring, jshort);
 
+// A thread's body: whether it can enter the multithreaded apartment.
+DWORD WINAPI EnterMultithreadedApartment(void* answer) {
+    HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    *static_cast<HRESULT*>(answer) = hr;
+    if (SUCCEEDED(hr)) CoUninitialize();
+    return 0;
+}
+
 class SampleUnderWine : public BridgeUnderWine {
 protected:
     void SetUp() override {
@@ -150,4 +158,21 @@ TEST_F(SampleUnderWine, TheControlIsCreatedCalledAndHeardThroughTheNatives) {
 
     java_.ComPointer(sample)->Release();
     java_.ComPointer(control)->Release();
+}
+
+// The bridge's thread-attach hook runs under the platform's loader lock for
+// every thread started after it loaded: it puts the thread in no apartment
+// and fixes none for the process (the thread's first call into the runtime
+// prepares it).
+TEST_F(SampleUnderWine, AThreadStartedAfterTheBridgeLoadedIsInNoApartment) {
+    const char kModeVariable[] = "__brivelThreadInitializationMode__";
+    char mode[32];
+    ASSERT_EQ(GetEnvironmentVariableA(kModeVariable, mode, sizeof mode), 0u);
+    HRESULT answer = E_FAIL;
+    HANDLE thread = CreateThread(nullptr, 0, EnterMultithreadedApartment, &answer, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    EXPECT_EQ(answer, S_OK) << "the thread was put in an apartment";
+    EXPECT_EQ(GetEnvironmentVariableA(kModeVariable, mode, sizeof mode), 0u) << "the apartment was fixed: " << mode;
 }

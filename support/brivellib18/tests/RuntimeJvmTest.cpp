@@ -157,6 +157,31 @@ TEST(RuntimeStartUp, ChosenMultithreadedApartmentIsUsedOnEveryThread) {
     }).join();
 }
 
+// A bridge prepares each thread that starts after it loaded without an
+// environment (its thread-attach hook, under the platform's loader lock):
+// that enters no apartment and fixes none. The thread's first call with an
+// environment prepares it in the apartment the process chose by then.
+TEST(RuntimeStartUp, AThreadPreparedWithoutAnEnvironmentWaitsForItsFirstCall) {
+    SetEnvironmentVariableA("__brivelThreadInitializationMode__", nullptr);
+    std::thread([] {
+        brivelInitThread(nullptr);
+        EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK) << "the thread was put in an apartment";
+        CoUninitialize();
+    }).join();
+    EXPECT_EQ(ModeVariable(), "") << "the apartment was fixed";
+
+    SetEnvironmentVariableA("__brivelThreadInitializationMode__", "__MTA__");
+    JNIEnv* env = Jvm();
+    ASSERT_NE(env, nullptr);
+    std::thread([] {
+        brivelInitThread(nullptr);
+        brivelInitThread(brivelGetJniEnv());
+        EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_FALSE);
+        CoUninitialize();
+    }).join();
+    EXPECT_EQ(ModeVariable(), "__MTA__");
+}
+
 // The natives of the product classes that the runtime supplies.
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoObject_TavoRelease(JNIEnv* env, jobject self);
 extern "C" JNIEXPORT void JNICALL Java_brivel_TavoEventListener_TavoRelease(JNIEnv* env, jobject self);
