@@ -47,9 +47,10 @@ void AddIidMap(const BridgeIidRow* rows, int count) {
         if (rows[i].iid && rows[i].className) copy->push_back({*rows[i].iid, rows[i].className});
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.lock);
+    auto maps = std::make_shared<IidMaps>();
+    maps->reserve(registry.maps->size() + 1);
     for (const auto& map : *registry.maps)
-        if (SameMap(*map, *copy)) return;
-    auto maps = std::make_shared<IidMaps>(*registry.maps);
+        if (!SameMap(*map, *copy)) maps->push_back(map);
     maps->push_back(std::move(copy));
     registry.maps = std::move(maps);
 }
@@ -57,8 +58,8 @@ void AddIidMap(const BridgeIidRow* rows, int count) {
 bool InterfaceOfClass(const char* className, IID* iid) {
     if (!className) return false;
     std::shared_ptr<const IidMaps> maps = Snapshot();
-    for (const auto& map : *maps) {
-        for (const IidRow& row : *map) {
+    for (auto map = maps->rbegin(); map != maps->rend(); ++map) {
+        for (const IidRow& row : **map) {
             if (row.className == className) {
                 *iid = row.iid;
                 return true;
@@ -72,7 +73,7 @@ MapsByOwner MapsPreferringClass(const char* className) {
     MapsByOwner result;
     std::shared_ptr<const IidMaps> maps = Snapshot();
     for (const auto& map : *maps) {
-        if (className && HoldsClass(*map, className)) result.own.push_back(map);
+        if (className && HoldsClass(*map, className)) result.own.insert(result.own.begin(), map);
         else result.others.push_back(map);
     }
     return result;

@@ -5,7 +5,9 @@
 //
 // The runtime keeps copies: a bridge's library goes when the VM unloads it
 // with its class loader, and the bridges still loaded go on looking up
-// their own maps. A map handed over again (the same rows) keeps its place.
+// their own maps. The maps are kept in the order they were last handed over:
+// a map handed over again (the same rows, a bridge loaded again) is kept
+// once, as the newest.
 #pragma once
 
 #include <memory>
@@ -34,12 +36,13 @@ using IidMaps = std::vector<std::shared_ptr<const IidMap>>;
 // are left out).
 void AddIidMap(const BridgeIidRow* rows, int count);
 
-// The interface that the class `className` stands for, from the first map
-// that holds it; false when no map does.
+// The interface that the class `className` stands for, from the newest map
+// that holds it (an older version of a bridge may name the class with
+// another interface); false when no map does.
 bool InterfaceOfClass(const char* className, IID* iid);
 
-// The maps that hold the class `className` (the calling bridge's own), and
-// all the others, each in the order they were handed over.
+// The maps that hold the class `className` (the calling bridge's own), the
+// newest first, and all the others in the order they were handed over.
 struct MapsByOwner {
     IidMaps own;
     IidMaps others;

@@ -259,14 +259,21 @@ BRIVEL_RT jobject brivelBestUnknownToJobject(JNIEnv* env, IUnknown* pUnk, void* 
     return brivelUnknownToJobject(env, pUnk);
 }
 
+// The class's natives call through the interface it stands for (IDispatch
+// for a class that no map names; brivel.TavoObject takes any object): an
+// object that does not answer it is refused with the COM error, never held
+// by a pointer of another interface.
 BRIVEL_RT jobject brivelUnknownToInterfaceObject(JNIEnv* env, IUnknown* pUnk, const char* classname) {
     if (!pUnk || !classname) return nullptr;
     IID iid = IID_IDispatch;
-    brivel::rt::InterfaceOfClass(classname, &iid);
+    bool mapped = brivel::rt::InterfaceOfClass(classname, &iid);
     IUnknown* typed = nullptr;
-    if (FAILED(pUnk->QueryInterface(iid, reinterpret_cast<void**>(&typed))) || !typed) {
-        typed = pUnk;
-        typed->AddRef();
+    HRESULT hr = pUnk->QueryInterface(iid, reinterpret_cast<void**>(&typed));
+    if ((FAILED(hr) || !typed) && !mapped && std::strcmp(classname, "brivel/TavoObject") == 0)
+        hr = pUnk->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&typed));
+    if (FAILED(hr) || !typed) {
+        brivelThrowComExceptionObject(env, FAILED(hr) ? hr : E_NOINTERFACE, nullptr);
+        return nullptr;
     }
     return Wrap(env, classname, typed);
 }

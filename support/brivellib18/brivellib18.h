@@ -29,7 +29,11 @@
 // - Interface maps: each bridge hands its brivelIIDMap over from its load
 //   hook (brivelIidMapTypes); the runtime keeps a copy of every bridge's map
 //   beside the others' (a bridge's library may go with its class loader;
-//   the others go on). A class name is looked up in the map that holds it;
+//   the others go on). A class name is looked up in the newest map that
+//   holds it (the one handed over last; an older version of a bridge may
+//   name the class with another interface), and an object that does not
+//   answer the class's interface is refused with its COM error, never held
+//   by another of its pointers;
 //   a collection's items become objects of the classes of the collection's
 //   own bridge first, then of the others' that the caller's class loader
 //   can see. No lock is held while a conversion calls COM or Java.

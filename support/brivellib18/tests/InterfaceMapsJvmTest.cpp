@@ -316,3 +316,28 @@ TEST(RuntimeInterfaceMaps, AnItemOfAClassTheCallerCannotSeeTakesOneItCan) {
     brivelIidMapTypes(const_cast<Row*>(kSecondBridge), 2);
     EXPECT_EQ(EnumeratedClasses(env, collection), "maptest.Second maptest.First");
 }
+
+// Two versions of one bridge name one class with different interfaces (a
+// regenerated bridge loaded after the older one, which may be gone): the
+// class holds the newest map's interface. An object that does not answer it
+// is refused, never held by a pointer of another interface.
+TEST(RuntimeInterfaceMaps, AClassTakesTheNewestMapsInterfaceOrNoObject) {
+    JNIEnv* env = Jvm();
+    ASSERT_NE(env, nullptr);
+    const Row olderVersion[] = {{&kFirstIid, "maptest/Second"}};
+    const Row newerVersion[] = {{&kSecondIid, "maptest/Second"}};
+    brivelIidMapTypes(const_cast<Row*>(olderVersion), 1);
+    brivelIidMapTypes(const_cast<Row*>(newerVersion), 1);
+    Item both;
+    jobject second = brivelUnknownToInterfaceObject(env, static_cast<IPrimaryFace*>(&both), "maptest/Second");
+    ASSERT_NE(second, nullptr) << TakePendingException(env).className;
+    EXPECT_EQ(ComPointerOf(env, second), reinterpret_cast<intptr_t>(static_cast<ISecondFace*>(&both)));
+
+    Item other(Faces::Reentrant);  // answers neither version's interface
+    EXPECT_EQ(brivelUnknownToInterfaceObject(env, static_cast<IPrimaryFace*>(&other), "maptest/Second"), nullptr);
+    EXPECT_TRUE(brivelCheckFatalError(env));
+    auto thrown = TakePendingException(env);
+    EXPECT_EQ(thrown.className, "brivel.TavoException");
+    EXPECT_EQ(thrown.message, "COM error 0x80004002");
+    EXPECT_EQ(other.refs, 1) << "nothing of the refused object is kept";
+}
