@@ -105,6 +105,13 @@ ULONG RecordSize(IRecordInfo* info) {
     return info && SUCCEEDED(info->GetSize(&size)) ? size : 0;
 }
 
+// Whether the records that `info` makes, `size` bytes each, have room for
+// every field the caller writes at its offsets: a bridge made from another
+// version of the library may lay out more than the registered one holds.
+bool FitsRecord(IRecordInfo* info, ULONG size, const FieldList& fields) {
+    return info && size >= FieldsExtent(fields);
+}
+
 bool HasByRefFields(const FieldList& fields) {
     for (int i = 0; i < fields.count; ++i) {
         const RecordField& row = fields.rows[i];
@@ -144,6 +151,11 @@ BRIVEL_RT void* brivelJObjectToComRecord(JNIEnv* env, jobject obj, void* lisPtr,
     CompleteRecordType(recordGuid, nullptr, Fields(rsPtr, count));
     IRecordInfo* info = RecordInfoFor(env, err, lisPtr, recordGuid);
     if (!info) return nullptr;
+    if (!FitsRecord(info, RecordSize(info), Fields(rsPtr, count))) {
+        info->Release();
+        FailWithCode(env, err, "Record not converted", DISP_E_TYPEMISMATCH);
+        return nullptr;
+    }
     void* rec = info->RecordCreate();
     if (!rec) {
         info->Release();
@@ -246,6 +258,11 @@ BRIVEL_RT SAFEARRAY* brivelJArrayToSafeArrayRecord(JNIEnv* env, jobjectArray ja,
     CompleteRecordType(recordGuid, nullptr, fields);
     IRecordInfo* info = RecordInfoFor(env, err, lisPtr, recordGuid);
     if (!info) return nullptr;
+    if (!FitsRecord(info, RecordSize(info), fields)) {
+        info->Release();
+        FailWithCode(env, err, "Record array not converted", DISP_E_TYPEMISMATCH);
+        return nullptr;
+    }
     jsize n = ja ? env->GetArrayLength(ja) : 0;
     SAFEARRAY* sa = SafeArrayCreateVectorEx(VT_RECORD, 0, static_cast<ULONG>(n), info);
     info->Release();  // the array holds its own reference

@@ -524,6 +524,23 @@ TEST(RuntimeRecords, ARecordOfAnotherTypeFromTheServerIsRefused) {
         EXPECT_EQ(other->references, references - 1) << what;
     }
 
+    // A type without a GUID (Shape), as an event sink reads an argument of
+    // it through the argument's own IRecordInfo: a smaller record of another
+    // type is refused before a byte of it is read, whatever its GUID.
+    const GUID* guids[] = {nullptr, &otherGuid};
+    for (const GUID* guid : guids) {
+        brivel::testing::FakeRecordInfo small(sizeof(LONG), guid);
+        void* rec = small.RecordCreate();
+        bool err = false;
+        jfieldID shapeIds[kShapeFieldCount];
+        EXPECT_EQ(brivelComRecordToJobject(env, rec, "rectest/Shape", &library, nullptr, shapeFields, kShapeFieldCount,
+                                           &err, shapeIds, &small, false),
+                  nullptr);
+        EXPECT_TRUE(err);
+        EXPECT_EQ(TakePendingException(env).message, "Record not converted (COM error 0x80020005)");
+        small.RecordDestroy(rec);
+    }
+
     // The expected type still converts, an array of it too.
     PointInfo info;
     SAFEARRAY* sa = SafeArrayCreateVectorEx(VT_RECORD, 0, 1, &info);
