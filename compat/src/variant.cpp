@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -556,8 +557,18 @@ extern "C" HRESULT WINAPI VariantClear(VARIANTARG* variant) {
     return S_OK;
 }
 
+// The platform's copies read their VARIANTs without checking them: a null
+// one ends the program with an access violation. So do ours, so that a
+// caller that can pass one fails its tests on this build too.
+namespace {
+[[noreturn]] void NullVariant() {
+    std::raise(SIGSEGV);
+    std::abort();
+}
+}  // namespace
+
 extern "C" HRESULT WINAPI VariantCopy(VARIANTARG* dest, const VARIANTARG* source) {
-    if (!dest || !source) return E_INVALIDARG;
+    if (!dest || !source) NullVariant();
     if (dest == source) return S_OK;
     if (!IsValidVariantType(source->vt)) return DISP_E_BADVARTYPE;
     HRESULT hr = VariantClear(dest);
@@ -569,7 +580,7 @@ extern "C" HRESULT WINAPI VariantCopy(VARIANTARG* dest, const VARIANTARG* source
 }
 
 extern "C" HRESULT WINAPI VariantCopyInd(VARIANT* dest, const VARIANTARG* source) {
-    if (!dest || !source) return E_INVALIDARG;
+    if (!dest || !source) NullVariant();
     if (!IsValidVariantType(source->vt)) return DISP_E_BADVARTYPE;
     if (!(source->vt & VT_BYREF)) return VariantCopy(dest, source);
     VARIANT copy;

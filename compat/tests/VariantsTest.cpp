@@ -416,3 +416,16 @@ TEST(VariantCopy, CopiesIntoADestinationOfTypeVariant) {
     EXPECT_EQ(V_VT(&dest), VT_I4);
     EXPECT_EQ(V_I4(&dest), 5);
 }
+
+// The copies read their VARIANTs without checking them: a null source or
+// destination ends the program with an access violation, on the platform as
+// in our layer (so a caller that can pass one fails its tests on both).
+TEST(VariantCopy, ANullVariantEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    VARIANT v = I4(1);
+    EXPECT_DEATH(VariantCopy(&v, nullptr), "");
+    EXPECT_DEATH(VariantCopy(nullptr, &v), "");
+    EXPECT_DEATH(VariantCopyInd(&v, nullptr), "");
+    EXPECT_DEATH(VariantCopyInd(nullptr, &v), "");
+    EXPECT_EQ(V_I4(&v), 1);
+}
