@@ -1,5 +1,6 @@
 #include "FakeJava.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -201,6 +202,37 @@ Object* FakeJava::Make(Class* cls) {
     obj->cls = cls;
     ++counts_.objectsMade;
     return obj;
+}
+
+void FakeJava::Collect(std::initializer_list<jobject> roots) {
+    std::set<Object*> known;
+    for (const auto& obj : objects_) known.insert(obj.get());
+    std::set<Object*> reached;
+    std::vector<Object*> work;
+    auto reach = [&](const void* handle) {
+        Object* obj = static_cast<Object*>(const_cast<void*>(handle));
+        if (obj && known.count(obj) && reached.insert(obj).second) work.push_back(obj);
+    };
+    for (jobject root : roots) reach(root);
+    for (const auto& entry : classes_) reach(entry.second);
+    for (const auto& frame : frames_)
+        for (const auto& local : frame) reach(local.first);
+    for (const auto& local : outsideLocals_) reach(local.first);
+    for (const auto& global : globals_) reach(global.first);
+    for (const auto& global : globalsAtStart_) reach(global.first);
+    for (const Definition& definition : definitions_) reach(definition.loader);
+    reach(pending_);
+    reach(reportedException_);
+    while (!work.empty()) {
+        Object* obj = work.back();
+        work.pop_back();
+        reach(obj->cls);
+        for (const auto& field : obj->fields) reach(field.second.l);
+        for (jobject element : obj->elements) reach(element);
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [&](const std::unique_ptr<Object>& obj) { return !reached.count(obj.get()); }),
+                   objects_.end());
 }
 
 bool FakeJava::IsDeclared(const std::string& name) const {

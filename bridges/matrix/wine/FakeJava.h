@@ -215,6 +215,11 @@ public:
     int GlobalReferencesHeld() const;
     // The lookups that failed (strict) since the last call: for messages.
     std::string TakeFailedLookups();
+    // Frees the objects that nothing reaches any more (from the classes, the
+    // references held, the exceptions kept and `roots`), as the VM's
+    // collector would: for a program that runs many calls. A field or
+    // element is taken for a reference when it holds an object's handle.
+    void Collect(std::initializer_list<jobject> roots = {});
 
     // ---- exceptions
     bool ExceptionPending() const { return pending_ != nullptr; }
