@@ -50,13 +50,25 @@ HRESULT CopyValue(VARIANT* dest, const VARIANT* src) {
         if (src->punkVal) src->punkVal->AddRef();
         return S_OK;
     case VT_RECORD:
+        // The copy lives in memory of the VARIANT's own (not a record of the
+        // information's making), of the record's size, filled by RecordCopy.
+        // As on the platform, VariantClear clears it and leaves the memory.
         if (src->pRecInfo) {
             dest->pvRecord = nullptr;
-            HRESULT hr = src->pRecInfo->RecordCreateCopy(src->pvRecord, &dest->pvRecord);
+            ULONG size = 0;
+            HRESULT hr = src->pRecInfo->GetSize(&size);
+            void* copy = SUCCEEDED(hr) && src->pvRecord ? CoTaskMemAlloc(size ? size : 1) : nullptr;
+            if (SUCCEEDED(hr) && src->pvRecord && !copy) hr = E_OUTOFMEMORY;
+            if (copy) {
+                std::memset(copy, 0, size);
+                hr = src->pRecInfo->RecordCopy(src->pvRecord, copy);
+                if (FAILED(hr)) CoTaskMemFree(copy);
+            }
             if (FAILED(hr)) {
                 dest->vt = VT_EMPTY;
                 return hr;
             }
+            dest->pvRecord = copy;
             src->pRecInfo->AddRef();
         }
         return S_OK;
@@ -601,6 +613,9 @@ extern "C" HRESULT WINAPI VariantChangeTypeEx(VARIANTARG* dest, VARIANTARG* sour
                                               VARTYPE vt) {
     if (!dest || !source) return E_INVALIDARG;
     if (!IsValidVariantType(source->vt) || (vt & (VT_BYREF | VT_ARRAY | VT_VECTOR))) return DISP_E_BADVARTYPE;
+    // A record becomes no other type: refused before a copy is made, which
+    // its clearing would leave behind.
+    if ((source->vt & VT_TYPEMASK) == VT_RECORD && vt != VT_RECORD) return DISP_E_TYPEMISMATCH;
     VARIANT value;
     HRESULT hr = CopyReferenced(&value, source);
     if (FAILED(hr)) return hr;

@@ -429,3 +429,38 @@ TEST(VariantCopy, ANullVariantEndsTheProgram) {
     EXPECT_DEATH(VariantCopyInd(nullptr, &v), "");
     EXPECT_EQ(V_I4(&v), 1);
 }
+
+// A record's copy in a VARIANT lives in memory of the VARIANT's own: made
+// with the record's size and filled by RecordCopy (not a record of the
+// information's making), and cleared by RecordClear when the VARIANT is;
+// the information's references balance. A record changes to no other type.
+TEST(VariantCopy, ARecordIsCopiedIntoMemoryOfTheVariantsOwn) {
+    CountedRecordInfo info;
+    TestRecord original = {const_cast<char*>("text"), 3};
+    VARIANT record;
+    VariantInit(&record);
+    V_VT(&record) = VT_RECORD;
+    V_RECORD(&record) = &original;
+    V_RECORDINFO(&record) = &info;
+    VARIANT copy;
+    VariantInit(&copy);
+    ASSERT_EQ(VariantCopy(&copy, &record), S_OK);
+    EXPECT_NE(V_RECORD(&copy), &original);
+    EXPECT_EQ(static_cast<TestRecord*>(V_RECORD(&copy))->number, 3);
+    EXPECT_EQ(info.created, 0);
+    EXPECT_EQ(info.copies, 1);
+    EXPECT_EQ(info.references, 2);
+    void* copied = V_RECORD(&copy);
+    EXPECT_EQ(VariantClear(&copy), S_OK);
+    EXPECT_EQ(info.clears, 1);
+    EXPECT_EQ(info.destroyed, 0);
+    EXPECT_EQ(info.references, 1);
+    CoTaskMemFree(copied);  // the memory the clearing left (task memory, as the platform's)
+
+    VARIANT number;
+    VariantInit(&number);
+    EXPECT_EQ(VariantChangeType(&number, &record, 0, VT_I4), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(info.created, 0);
+    EXPECT_EQ(info.references, 1);
+    EXPECT_EQ(V_VT(&number), VT_EMPTY);
+}
