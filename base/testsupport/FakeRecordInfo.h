@@ -100,8 +100,13 @@ public:
 
 protected:
     // What a record holds beyond its bytes is freed here and copied there.
-    virtual void ClearFields(void* record) { std::memset(record, 0, size_); }
-    virtual void CopyFields(const void* from, void* to) { std::memcpy(to, from, size_); }
+    // (The platform clears a VARIANT's null record too: nothing to do then.)
+    virtual void ClearFields(void* record) {
+        if (record) std::memset(record, 0, size_);
+    }
+    virtual void CopyFields(const void* from, void* to) {
+        if (from && to) std::memcpy(to, from, size_);
+    }
 
 private:
     ULONG size_;

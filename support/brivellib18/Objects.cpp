@@ -211,12 +211,21 @@ VARIANT* HeldVariant(JNIEnv* env, jobject holder) {
     return reinterpret_cast<VARIANT*>(static_cast<intptr_t>(env->GetIntField(holder, brivelGetVariantData())));
 }
 
+// Clears the value of a holder's VARIANT. A record's memory is the
+// VARIANT's own (task memory, as a copy's is made), which VariantClear
+// clears and leaves, as the platform's does.
+void ClearHeldValue(VARIANT* v) {
+    void* record = V_VT(v) == VT_RECORD ? V_RECORD(v) : nullptr;
+    VariantClear(v);
+    CoTaskMemFree(record);
+}
+
 // Frees the VARIANT that a holder holds, which is empty afterwards (the IDs
 // are known).
 void FreeHeldVariant(JNIEnv* env, jobject holder) {
     VARIANT* v = reinterpret_cast<VARIANT*>(TakeHeld(env, holder, brivelGetVariantData()));
     if (v) {
-        VariantClear(v);
+        ClearHeldValue(v);
         CoTaskMemFree(v);
     }
 }
@@ -480,7 +489,7 @@ extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant__1_1TavoSetInt(JNIEnv*
     ObjectLock lock(env, self);
     VARIANT* v = lock.held() ? brivelGetTavoVariant(env, self) : nullptr;
     if (!v) return;
-    VariantClear(v);
+    ClearHeldValue(v);
     V_VT(v) = VT_I4;
     V_I4(v) = value;
 }
@@ -493,7 +502,7 @@ extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant__1_1TavoSetString(JNIE
         SysFreeString(text);
         return;
     }
-    VariantClear(v);
+    ClearHeldValue(v);
     V_VT(v) = VT_BSTR;
     V_BSTR(v) = text;
 }

@@ -14,7 +14,10 @@
 //   argument names one of the caller's;
 // - no Java exception is left pending on the caller's thread;
 // - the caller's VARIANTs themselves are as they were (a by-reference value
-//   is written only through its pointer).
+//   is written only through its pointer);
+// - once the caller cleared its arguments and the event's Java objects were
+//   released, every reference to an argument's object was given back (but
+//   those of values the sink wrote over, which an out-only parameter may).
 #include <windows.h>
 
 #include <cstdint>
@@ -29,6 +32,8 @@
 
 extern "C" jboolean JNICALL Java_matrix_shapes_DShapesEvents__1_1TavoEventListenerInit(JNIEnv*, jobject);
 extern "C" jboolean JNICALL Java_matrix_shapes_IShapesEvents__1_1TavoEventListenerInit(JNIEnv*, jobject);
+extern "C" JNIEXPORT void JNICALL Java_brivel_TavoObject_TavoRelease(JNIEnv* env, jobject self);
+extern "C" JNIEXPORT void JNICALL Java_brivel_TavoVariant_TavoRelease(JNIEnv* env, jobject self);
 
 namespace {
 
@@ -137,7 +142,26 @@ const size_t kTypeCount = sizeof kTypes / sizeof kTypes[0];
 struct Argument {
     std::vector<void*> blocks;           // by-reference storage and record memory (malloc)
     std::vector<IRecordInfo*> records;   // record information made for it
+    unsigned char given[sizeof(VARIANT)] = {};  // the by-reference value as the caller gave it
 };
+
+// Values a sink wrote over as the result of an out-only parameter (the
+// caller owns none there; a caller that passes one leaves it to the
+// callee): kept reachable, so that the leak check does not count them.
+std::vector<std::vector<unsigned char>>& LeftToTheSink() {
+    static auto* left = new std::vector<std::vector<unsigned char>>;
+    return *left;
+}
+
+// Whether a value of `vt` (by reference) holds a reference to an object.
+bool HoldsObject(VARTYPE vt, const void* value) {
+    if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return *static_cast<IUnknown* const*>(value) != nullptr;
+    if (vt == VT_VARIANT) {
+        const VARIANT* inner = static_cast<const VARIANT*>(value);
+        return (V_VT(inner) == VT_DISPATCH || V_VT(inner) == VT_UNKNOWN) && V_UNKNOWN(inner);
+    }
+    return false;
+}
 
 // The size of a value of `vt` (without VT_BYREF) where it is stored apart.
 size_t StorageSize(VARTYPE vt) {
@@ -270,6 +294,7 @@ void MakeArgument(Input& in, VARIANT* slot, Argument& owned, Peer& peer) {
     owned.blocks.push_back(storage);
     std::memset(storage, 0, StorageSize(vt));
     FillValue(in, vt, storage, owned, peer);
+    std::memcpy(owned.given, storage, StorageSize(vt) < sizeof owned.given ? StorageSize(vt) : sizeof owned.given);
     V_BYREF(slot) = storage;
 }
 
@@ -329,18 +354,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SysFreeString(info.bstrSource);
     SysFreeString(info.bstrDescription);
     SysFreeString(info.bstrHelpFile);
+    long replacedObjects = 0;
     for (UINT i = 0; i < cArgs; ++i) {
         VARTYPE vt = V_VT(&args[i]);
         if ((vt & VT_TYPEMASK) == VT_RECORD) continue;  // its memory and information are the caller's own
-        if (vt & VT_BYREF) ClearReferenced(&args[i]);
-        else if (vt == VT_BSTR || vt == VT_DISPATCH || vt == VT_UNKNOWN || (vt & VT_ARRAY)) VariantClear(&args[i]);
+        if ((vt & VT_BYREF) && V_BYREF(&args[i])) {
+            // A value the sink replaced: its own new one is the caller's; the
+            // one given is the sink's to have freed (an in-out parameter) or
+            // not (an out-only one), which the caller cannot tell.
+            size_t size = StorageSize(vt & ~VT_BYREF);
+            size = size < sizeof owned[i].given ? size : sizeof owned[i].given;
+            if (std::memcmp(V_BYREF(&args[i]), owned[i].given, size) != 0) {
+                LeftToTheSink().emplace_back(owned[i].given, owned[i].given + size);
+                if (HoldsObject(vt & ~VT_BYREF, owned[i].given)) ++replacedObjects;
+            }
+            ClearReferenced(&args[i]);
+        } else if (vt == VT_BSTR || vt == VT_DISPATCH || vt == VT_UNKNOWN || (vt & VT_ARRAY)) VariantClear(&args[i]);
     }
+    // The event's Java objects go as their user lets them go: what they hold
+    // is released. Then every reference the sink took is given back.
+    JNIEnv* env = sinks.java.env();
+    sinks.java.Collect({sinks.listener[0], sinks.listener[1]}, [&](jobject obj) {
+        if (sinks.java.IsInstanceOf(obj, "brivel/TavoVariant")) Java_brivel_TavoVariant_TavoRelease(env, obj);
+        else if (sinks.java.IsInstanceOf(obj, "brivel/TavoObject")) Java_brivel_TavoObject_TavoRelease(env, obj);
+    });
+    FUZZ_CHECK(sinks.peer.references >= 1 && sinks.peer.references <= 1 + replacedObjects);
     for (Argument& argument : owned) {
         for (void* block : argument.blocks) std::free(block);
-        for (IRecordInfo* record : argument.records) delete static_cast<brivel::testing::FakeRecordInfo*>(record);
+        for (IRecordInfo* record : argument.records) {
+            auto* info = static_cast<brivel::testing::FakeRecordInfo*>(record);
+            FUZZ_CHECK(info->references == 1);
+            delete info;
+        }
     }
     std::free(args);
     std::free(named);
-    sinks.java.Collect({sinks.listener[0], sinks.listener[1]});
     return 0;
 }

@@ -204,7 +204,7 @@ Object* FakeJava::Make(Class* cls) {
     return obj;
 }
 
-void FakeJava::Collect(std::initializer_list<jobject> roots) {
+void FakeJava::Collect(std::initializer_list<jobject> roots, const std::function<void(jobject)>& finalize) {
     std::set<Object*> known;
     for (const auto& obj : objects_) known.insert(obj.get());
     std::set<Object*> reached;
@@ -229,6 +229,12 @@ void FakeJava::Collect(std::initializer_list<jobject> roots) {
         reach(obj->cls);
         for (const auto& field : obj->fields) reach(field.second.l);
         for (jobject element : obj->elements) reach(element);
+    }
+    if (finalize) {
+        std::vector<Object*> going;
+        for (const auto& obj : objects_)
+            if (!reached.count(obj.get())) going.push_back(obj.get());
+        for (Object* obj : going) finalize(Handle(obj));
     }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [&](const std::unique_ptr<Object>& obj) { return !reached.count(obj.get()); }),

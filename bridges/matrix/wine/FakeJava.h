@@ -219,7 +219,9 @@ public:
     // references held, the exceptions kept and `roots`), as the VM's
     // collector would: for a program that runs many calls. A field or
     // element is taken for a reference when it holds an object's handle.
-    void Collect(std::initializer_list<jobject> roots = {});
+    // `finalize` sees each object before it goes (to free what it holds, as
+    // its Java user would have).
+    void Collect(std::initializer_list<jobject> roots, const std::function<void(jobject)>& finalize = nullptr);
 
     // ---- exceptions
     bool ExceptionPending() const { return pending_ != nullptr; }
