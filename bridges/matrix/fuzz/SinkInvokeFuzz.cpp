@@ -104,7 +104,6 @@ struct Sinks {
     fakejava::FakeJava java;
     IDispatch* sink[2] = {nullptr, nullptr};
     jobject listener[2] = {nullptr, nullptr};
-    Peer peer;  // lives as long as the Java objects that may hold it
 
     Sinks() {
         JNIEnv* env = java.env();
@@ -153,14 +152,20 @@ std::vector<std::vector<unsigned char>>& LeftToTheSink() {
     return *left;
 }
 
-// Whether a value of `vt` (by reference) holds a reference to an object.
-bool HoldsObject(VARTYPE vt, const void* value) {
+// How many references to objects a value of `vt` (by reference) holds.
+long ObjectsHeld(VARTYPE vt, const void* value) {
     if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return *static_cast<IUnknown* const*>(value) != nullptr;
     if (vt == VT_VARIANT) {
         const VARIANT* inner = static_cast<const VARIANT*>(value);
-        return (V_VT(inner) == VT_DISPATCH || V_VT(inner) == VT_UNKNOWN) && V_UNKNOWN(inner);
+        if ((V_VT(inner) == VT_DISPATCH || V_VT(inner) == VT_UNKNOWN) && V_UNKNOWN(inner)) return 1;
+        vt = V_VT(inner);
+        value = &V_ARRAY(inner);
     }
-    return false;
+    SAFEARRAY* sa = (vt & VT_ARRAY) ? *static_cast<SAFEARRAY* const*>(value) : nullptr;
+    if (!sa || (vt & VT_TYPEMASK) != VT_DISPATCH || sa->cDims != 1) return 0;
+    long held = 0;
+    for (ULONG i = 0; i < sa->rgsabound[0].cElements; ++i) held += static_cast<IUnknown**>(sa->pvData)[i] != nullptr;
+    return held;
 }
 
 // The size of a value of `vt` (without VT_BYREF) where it is stored apart.
@@ -334,7 +339,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DISPID* named = cNamed ? static_cast<DISPID*>(std::malloc(cNamed * sizeof(DISPID))) : nullptr;
     if (cNamed) std::memcpy(named, names.data(), cNamed * sizeof(DISPID));
     std::vector<Argument> owned(cArgs);
-    for (UINT i = 0; i < cArgs; ++i) MakeArgument(in, &args[i], owned[i], sinks.peer);
+    // The object the arguments carry, new for each input: references that
+    // an input leaves to the sink must not count against the next one.
+    Peer* peer = new Peer;
+    for (UINT i = 0; i < cArgs; ++i) MakeArgument(in, &args[i], owned[i], *peer);
     std::vector<VARIANT> before(args, args + cArgs);
 
     DISPPARAMS params = {args, named, cArgs, cNamed};
@@ -366,7 +374,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             size = size < sizeof owned[i].given ? size : sizeof owned[i].given;
             if (std::memcmp(V_BYREF(&args[i]), owned[i].given, size) != 0) {
                 LeftToTheSink().emplace_back(owned[i].given, owned[i].given + size);
-                if (HoldsObject(vt & ~VT_BYREF, owned[i].given)) ++replacedObjects;
+                replacedObjects += ObjectsHeld(vt & ~VT_BYREF, owned[i].given);
             }
             ClearReferenced(&args[i]);
         } else if (vt == VT_BSTR || vt == VT_DISPATCH || vt == VT_UNKNOWN || (vt & VT_ARRAY)) VariantClear(&args[i]);
@@ -378,7 +386,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (sinks.java.IsInstanceOf(obj, "brivel/TavoVariant")) Java_brivel_TavoVariant_TavoRelease(env, obj);
         else if (sinks.java.IsInstanceOf(obj, "brivel/TavoObject")) Java_brivel_TavoObject_TavoRelease(env, obj);
     });
-    FUZZ_CHECK(sinks.peer.references >= 1 && sinks.peer.references <= 1 + replacedObjects);
+    FUZZ_CHECK(peer->references >= 1 && peer->references <= 1 + replacedObjects);
+    if (peer->references == 1) delete peer;
+    else LeftToTheSink().emplace_back(reinterpret_cast<unsigned char*>(&peer), reinterpret_cast<unsigned char*>(&peer + 1));  // the sink's to use
     for (Argument& argument : owned) {
         for (void* block : argument.blocks) std::free(block);
         for (IRecordInfo* record : argument.records) {
