@@ -142,6 +142,7 @@ struct Argument {
     std::vector<void*> blocks;           // by-reference storage and record memory (malloc)
     std::vector<IRecordInfo*> records;   // record information made for it
     unsigned char given[sizeof(VARIANT)] = {};  // the by-reference value as the caller gave it
+    long objectsGiven = 0;                      // the references to objects it held then
 };
 
 // Values a sink wrote over as the result of an out-only parameter (the
@@ -152,7 +153,8 @@ std::vector<std::vector<unsigned char>>& LeftToTheSink() {
     return *left;
 }
 
-// How many references to objects a value of `vt` (by reference) holds.
+// How many references to objects a value of `vt` (by reference) holds (read
+// before the call: an in-out one may be gone after it).
 long ObjectsHeld(VARTYPE vt, const void* value) {
     if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return *static_cast<IUnknown* const*>(value) != nullptr;
     if (vt == VT_VARIANT) {
@@ -300,6 +302,7 @@ void MakeArgument(Input& in, VARIANT* slot, Argument& owned, Peer& peer) {
     std::memset(storage, 0, StorageSize(vt));
     FillValue(in, vt, storage, owned, peer);
     std::memcpy(owned.given, storage, StorageSize(vt) < sizeof owned.given ? StorageSize(vt) : sizeof owned.given);
+    owned.objectsGiven = ObjectsHeld(vt, storage);
     V_BYREF(slot) = storage;
 }
 
@@ -374,7 +377,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             size = size < sizeof owned[i].given ? size : sizeof owned[i].given;
             if (std::memcmp(V_BYREF(&args[i]), owned[i].given, size) != 0) {
                 LeftToTheSink().emplace_back(owned[i].given, owned[i].given + size);
-                replacedObjects += ObjectsHeld(vt & ~VT_BYREF, owned[i].given);
+                replacedObjects += owned[i].objectsGiven;
             }
             ClearReferenced(&args[i]);
         } else if (vt == VT_BSTR || vt == VT_DISPATCH || vt == VT_UNKNOWN || (vt & VT_ARRAY)) VariantClear(&args[i]);
