@@ -198,6 +198,7 @@ jsize CopyToCom(JNIEnv* env, const ElementMap& m, jarray ja, void* data, jsize n
             jobject date = env->GetObjectArrayElement(static_cast<jobjectArray>(ja), i);
             static_cast<DATE*>(data)[i] = brivelJdateToDate(env, date);
             env->DeleteLocalRef(date);
+            if (env->ExceptionCheck()) return i;  // pending for the caller: nothing more is asked of the VM
         }
         return n;
     case Kind::String:
@@ -207,6 +208,7 @@ jsize CopyToCom(JNIEnv* env, const ElementMap& m, jarray ja, void* data, jsize n
             SysFreeString(element);
             element = brivelJstringToBstr(env, text);
             env->DeleteLocalRef(text);
+            if (env->ExceptionCheck()) return i;  // no characters lent: pending for the caller
         }
         return n;
     case Kind::Variant: {
@@ -216,6 +218,7 @@ jsize CopyToCom(JNIEnv* env, const ElementMap& m, jarray ja, void* data, jsize n
             VARIANT* source = element ? brivelGetTavoVariant(env, element) : nullptr;
             if (source && SUCCEEDED(VariantCopy(&static_cast<VARIANT*>(data)[i], source))) ++copied;
             env->DeleteLocalRef(element);
+            if (env->ExceptionCheck()) return copied;  // no holder's VARIANT: pending for the caller
         }
         return copied;
     }

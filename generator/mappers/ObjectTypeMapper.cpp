@@ -161,7 +161,7 @@ static void WriteEventArrayFill(const CMapperCall& call, FILE* f, int e, const c
     // Without an array (the VM could make none) nothing is converted.
     fprintf(f, "\t\tjobject eventArrayElem_%d = eventArrayArg_%d == 0 ? 0 : brivelUnknownToJobject( brivelJniEnv, %s%s;\n", e, e,
             slot, closing);
-    fprintf(f, "\t\tif ( eventArrayArg_%d != 0 ) brivelJniEnv->SetObjectArrayElement( eventArrayArg_%d, 0, eventArrayElem_%d );\n",
+    fprintf(f, "\t\tif ( eventArrayArg_%d != 0 && ! brivelJniEnv->ExceptionCheck()) brivelJniEnv->SetObjectArrayElement( eventArrayArg_%d, 0, eventArrayElem_%d );\n",
             e, e, e);
 }
 
@@ -183,8 +183,11 @@ void CObjectTypeMapper::EmitEventArrayFillFromVariant(const CMapperCall& call, i
     WriteEventArrayFill(call, f, e, VariantSlot(e).c_str(), ")");
 }
 
+// No array, or no element made for it (its exception pending): no reference
+// is asked for.
 void CObjectTypeMapper::EmitEventArrayPublish(int e, FILE* f) {
-    fprintf(f, "\t\tjobject eventArrayRef_%d = brivelJniEnv->NewGlobalRef(eventArrayArg_%d);\n", e, e);
+    fprintf(f, "\t\tjobject eventArrayRef_%d = eventArrayArg_%d == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_%d);\n",
+            e, e, e);
 }
 
 // The element the listener left replaces the one made for it (whose local

@@ -29,7 +29,10 @@ void CTypeMapper::EmitEventArrayCreate(int e, FILE* file) {
 void CTypeMapper::EmitEventArrayPublish(int e, FILE* file) {
     fprintf(file, "\t\tif ( eventArrayPtr_%d != 0 ) brivelJniEnv->Release%sArrayElements( eventArrayArg_%d, eventArrayPtr_%d, 0 );\n",
             e, OrEmpty(GetArrayAccessorWord()), e, e);
-    fprintf(file, "\t\tjobject eventArrayRef_%d = brivelJniEnv->NewGlobalRef(eventArrayArg_%d);\n", e, e);
+    // No array, or its elements not lent (OutOfMemoryError pending, which
+    // the argument's check takes): no reference is asked for.
+    fprintf(file, "\t\tjobject eventArrayRef_%d = eventArrayArg_%d == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_%d);\n",
+            e, e, e);
 }
 
 void CTypeMapper::GetEventArrayExpr(int e, CString& text) { text.Format("eventArrayArg_%d", e); }

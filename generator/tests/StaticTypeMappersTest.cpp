@@ -208,7 +208,7 @@ TEST(TypeMapperBase, NullCheckAndEventArrayTexts) {
               "\t\tjintArray eventArrayArg_1 = brivelJniEnv->NewIntArray(1);\n"
               "\t\tjint * eventArrayPtr_1 = eventArrayArg_1 == 0 ? 0 : brivelJniEnv->GetIntArrayElements( eventArrayArg_1, 0 );\n"
               "\t\tif ( eventArrayPtr_1 != 0 ) brivelJniEnv->ReleaseIntArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );\n"
-              "\t\tjobject eventArrayRef_1 = brivelJniEnv->NewGlobalRef(eventArrayArg_1);\n"
+              "\t\tjobject eventArrayRef_1 = eventArrayArg_1 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_1);\n"
               "\t\t\teventArrayPtr_1 = brivelJniEnv->GetIntArrayElements( eventArrayArg_1, 0 );\n"
               "\t\t\tif ( eventArrayPtr_1 != 0 ) {\n"
               "\t\t\tbrivelJniEnv->ReleaseIntArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );\n"

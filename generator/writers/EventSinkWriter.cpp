@@ -240,10 +240,12 @@ void WriteEventHandlerEntry(FILE* f, const EventRecord* record) {
     WriteListenerMethodLookup(f, "\t\t\t", "jmethodID brivelErrorMethod", "TavoOnEventError", kErrorSignature, true);
     fputs("\t\t\tif ( brivelErrorMethod != NULL ) {\n", f);
     fprintf(f, "\t\t\t\tjstring brivelFnString = brivelJniEnv->NewStringUTF( \"%s\" );\n", name);
-    fputs("\t\t\t\tjstring brivelErrorString = brivelJniEnv->NewStringUTF( \"Unable to locate method\" );\n"
-          "\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );\n"
-          "\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
-          "\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelErrorString );\n"
+    // A text the VM could not make (OutOfMemoryError pending) reports
+    // nothing.
+    fputs("\t\t\t\tjstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( \"Unable to locate method\" );\n"
+          "\t\t\t\tif ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );\n"
+          "\t\t\t\tif ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );\n"
+          "\t\t\t\tif ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );\n"
           "\t\t\t\tif ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();\n"
           "\t\t\t\treturn hResult;\n"
           "\t\t\t}\n"
@@ -322,8 +324,10 @@ void WriteEventHandlerEntry(FILE* f, const EventRecord* record) {
     WriteListenerMethodLookup(f, "\t\t\t", "jmethodID brivelMethod", "TavoOnEventException", kExceptionSignature);
     fputs("\t\t\tif ( brivelMethod != NULL ) {\n", f);
     fprintf(f, "\t\t\t\tjstring brivelFnString = brivelJniEnv->NewStringUTF( \"%s\" );\n", name);
-    fputs("\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n"
-          "\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
+    fputs("\t\t\t\tif ( brivelFnString != NULL ) {\n"
+          "\t\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n"
+          "\t\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
+          "\t\t\t\t}\n"
           "\t\t\t}\n"
           "\t\t\tbrivelJniEnv->DeleteLocalRef( brvException );\n",
           f);
@@ -352,8 +356,10 @@ void WriteEventHandlerEntry(FILE* f, const EventRecord* record) {
         WriteListenerMethodLookup(f, "\t\t\t\t", "jmethodID brivelMethod", "TavoOnEventException", kExceptionSignature);
         fputs("\t\t\t\tif ( brivelMethod != NULL ) {\n", f);
         fprintf(f, "\t\t\t\t\tjstring brivelFnString = brivelJniEnv->NewStringUTF( \"%s\" );\n", name);
-        fputs("\t\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n"
-              "\t\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
+        fputs("\t\t\t\t\tif ( brivelFnString != NULL ) {\n"
+              "\t\t\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n"
+              "\t\t\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
+              "\t\t\t\t\t}\n"
               "\t\t\t\t}\n"
               "\t\t\t\tbrivelJniEnv->DeleteLocalRef( brvException );\n"
               "\t\t\t}\n",
@@ -849,15 +855,13 @@ void WriteSinkInvoke(FILE* f, const char* name, const std::vector<EventRecord>& 
           f);
     for (const EventRecord& record : records)
         if (record.written) WriteDispatchEventCase(f, record);
-    fputs("\tif ( brivelError != NULL && brivelFnName != NULL ) {\n", f);
-    WriteListenerMethodLookup(f, "\t\t", "jmethodID brivelMethod", "TavoOnEventError", kErrorSignature);
-    fputs("\t\tif ( brivelMethod != NULL ) {\n"
-          "\t\t\tjstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );\n"
-          "\t\t\tjstring brivelErrorString = brivelJniEnv->NewStringUTF( brivelError );\n"
-          "\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brivelErrorString );\n"
-          "\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
-          "\t\t\tbrivelJniEnv->DeleteLocalRef( brivelErrorString );\n"
-          "\t\t}\n"
+    // A listener without the event's method hears of that alone: an
+    // exception an argument's conversion left (the VM could not make it) is
+    // dropped first, since no JNI but the exception functions may be called
+    // while it is pending.
+    fputs("\tif ( brivelError != NULL && brivelFnName != NULL ) {\n"
+          "\t\tif ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();\n"
+          "\t\tbrivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, brivelFnName, brivelError, S_OK );\n"
           "\t} else {\n"
           "\t\tjthrowable brvException = brivelJniEnv->ExceptionOccurred();\n"
           "\t\tif ( brvException != NULL ) {\n"
@@ -866,8 +870,10 @@ void WriteSinkInvoke(FILE* f, const char* name, const std::vector<EventRecord>& 
     WriteListenerMethodLookup(f, "\t\t\t", "jmethodID brivelMethod", "TavoOnEventException", kExceptionSignature);
     fputs("\t\t\tif ( brivelMethod != NULL ) {\n"
           "\t\t\t\tjstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );\n"
-          "\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n"
-          "\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
+          "\t\t\t\tif ( brivelFnString != NULL ) {\n"
+          "\t\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n"
+          "\t\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
+          "\t\t\t\t}\n"
           "\t\t\t}\n"
           "\t\t\tbrivelJniEnv->DeleteLocalRef( brvException );\n"
           "\t\t}\n"

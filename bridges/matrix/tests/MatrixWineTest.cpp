@@ -287,3 +287,99 @@ TEST_F(MatrixUnderWine, AListenerWhoseSinkGetsNoGlobalReferenceIsNotMade) {
         EXPECT_EQ(c.J.TakeException(), "java/lang/OutOfMemoryError: event sink") << l.init;
     }
 }
+
+// An event whose listener cannot take it, while the VM can make what the
+// sink asks for and while it can make no array or no string: a listener
+// built against an older library, whose class lacks the event's method,
+// hears only that the method is missing (the OutOfMemoryError of an
+// argument the VM could not make is dropped, not left pending under the
+// report's JNI calls); the exception a listener's method throws goes to its
+// TavoOnEventException. Without strings neither is reported. Through both
+// sinks' Invoke and the virtual table's slot: no JNI call is made with an
+// exception pending, nothing is sent back, no exception is left and no
+// reference is left behind.
+TEST_F(MatrixUnderWine, AnEventItsListenerCannotTakeIsReportedWithNothingPending) {
+    ASSERT_NE(g_cells, nullptr);
+    Cells& c = *g_cells;
+    c.J.DefineClass("matrix/test/OlderListener", "brivel/TavoEventListener");
+    auto releaseListener = brivel::ProcAddress<void(JNICALL*)(JNIEnv*, jobject)>(
+        GetModuleHandleA("brivellib18.dll"), "Java_brivel_TavoEventListener_TavoRelease@8");
+    ASSERT_NE(releaseListener, nullptr);
+    std::string path = std::string("Z:") + MATRIX_TYPE_LIBRARY;
+    std::wstring widePath(path.begin(), path.end());
+    ITypeLib* library = nullptr;
+    ASSERT_EQ(LoadTypeLibEx(widePath.c_str(), REGKIND_NONE, &library), S_OK);
+    const struct {
+        const char* init;
+        const char* listenerClass;
+        const IID* iid;
+    } sinks[] = {
+        {"Java_matrix_shapes_DShapesEvents__1_1TavoEventListenerInit@8", "matrix/test/DispatchListener", &DIID_DShapesEvents},
+        {"Java_matrix_shapes_IShapesEvents__1_1TavoEventListenerInit@8", "matrix/test/VtableListener", &IID_IShapesEvents},
+    };
+    enum class Starved { Nothing, Arrays, Strings };
+    int ran = 0;
+    for (const auto& s : sinks) {
+        ITypeInfo* info = nullptr;
+        ASSERT_EQ(library->GetTypeInfoOfGuid(*s.iid, &info), S_OK) << s.init;
+        DISPID event = 0;
+        LPOLESTR name = const_cast<LPOLESTR>(L"I4InOut");
+        ASSERT_EQ(info->GetIDsOfNames(&name, 1, &event), S_OK) << s.init;
+        info->Release();
+        for (bool older : {true, false})
+            for (Starved starved : {Starved::Nothing, Starved::Arrays, Starved::Strings})
+                for (bool throughSlot : {false, true}) {
+                    if (throughSlot && s.iid != &IID_IShapesEvents) continue;
+                    std::string what = std::string(s.init) + (older ? ", older listener" : ", throwing listener") +
+                                       (starved == Starved::Arrays    ? ", no arrays"
+                                        : starved == Starved::Strings ? ", no strings"
+                                                                      : "") +
+                                       (throughSlot ? ", through the slot" : ", through Invoke");
+                    ++ran;
+                    c.J.ClearHandlers();
+                    c.J.OnCall("I4InOut", [&c](jobject, fakejava::Args& args) {
+                        args.Object();
+                        c.J.ThrowNew(c.J.FindClass("java/lang/RuntimeException"), "listener");
+                        jvalue none;
+                        none.j = 0;
+                        return none;
+                    });
+                    c.J.StartReferences();
+                    jobject listener = c.J.New(older ? "matrix/test/OlderListener" : s.listenerClass);
+                    auto init = c.Native<jboolean(JNICALL*)(JNIEnv*, jobject)>(s.init);
+                    ASSERT_EQ(c.CallUnstarved(init, c.env, listener), JNI_TRUE) << what;
+                    auto* sink = reinterpret_cast<IDispatch*>(static_cast<intptr_t>(c.J.IntField(listener, "__TavoEventSink")));
+                    ASSERT_NE(sink, nullptr) << what;
+                    IShapesEvents* slots = nullptr;
+                    if (throughSlot) {
+                        ASSERT_EQ(sink->QueryInterface(IID_IShapesEvents, reinterpret_cast<void**>(&slots)), S_OK);
+                    }
+                    LONG value = 7;
+                    VARIANTARG arg;
+                    V_VT(&arg) = VT_BYREF | VT_I4;
+                    V_I4REF(&arg) = &value;
+                    DISPPARAMS params = {&arg, nullptr, 1, 0};
+                    c.J.TakeListenerReports();
+                    c.J.FailArrayCreation(starved == Starved::Arrays);
+                    c.J.FailStringCreation(starved == Starved::Strings);
+                    HRESULT hr = slots ? slots->I4InOut(&value)
+                                       : sink->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+                    c.J.FailArrayCreation(false);
+                    c.J.FailStringCreation(false);
+                    if (slots) slots->Release();
+                    EXPECT_EQ(hr, S_OK) << what;
+                    EXPECT_EQ(value, 7) << what;
+                    std::string heard = starved == Starved::Strings ? ""
+                                        : older ? "TavoOnEventError(I4InOut, Unable to locate method) "
+                                        : starved == Starved::Arrays ? "TavoOnEventException(I4InOut, java/lang/OutOfMemoryError) "
+                                                                     : "TavoOnEventException(I4InOut, java/lang/RuntimeException) ";
+                    EXPECT_EQ(c.J.TakeListenerReports(), heard) << what;
+                    EXPECT_EQ(c.J.TakeException(), "") << what;
+                    c.CallUnstarved(releaseListener, c.env, listener);
+                    EXPECT_EQ(c.J.CheckReferences(), "") << what;
+                }
+    }
+    c.J.ClearHandlers();
+    library->Release();
+    EXPECT_EQ(ran, 18);
+}

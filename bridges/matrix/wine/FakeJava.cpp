@@ -498,6 +498,21 @@ void FakeJava::Violation(const std::string& what) {
     if (violations_.find(what) == std::string::npos) violations_ += (violations_.empty() ? "" : "; ") + what;
 }
 
+void FakeJava::CalledWithExceptionPending(const char* function, void* caller) {
+    if (!pending_) return;
+    std::string module = "?";
+    HMODULE handle = nullptr;
+    char path[MAX_PATH];
+    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           static_cast<const char*>(caller), &handle) &&
+        GetModuleFileNameA(handle, path, sizeof path) > 0) {
+        module = path;
+        size_t slash = module.find_last_of("\\/");
+        if (slash != std::string::npos) module.erase(0, slash + 1);
+    }
+    Violation(std::string(function) + " called by " + module + " with " + pending_->cls->name + " pending");
+}
+
 void FakeJava::DeleteLocal(jobject handle) {
     if (!handle) return;
     for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
@@ -921,7 +936,14 @@ void JNICALL SetDoubleField(JNIEnv*, jobject obj, jfieldID id, jdouble v) {
 }
 
 // ---- strings
+// No string when the VM can make none: OutOfMemoryError.
+bool NoString() {
+    if (!F().FailsStringCreation()) return false;
+    F().ThrowNew(F().FindClass("java/lang/OutOfMemoryError"), "Java heap space");
+    return true;
+}
 jstring JNICALL NewString(JNIEnv*, const jchar* chars, jsize length) {
+    if (NoString()) return nullptr;
     return static_cast<jstring>(
         F().Local(F().String(std::u16string(reinterpret_cast<const char16_t*>(chars), static_cast<size_t>(length)).c_str())));
 }
@@ -949,6 +971,7 @@ void JNICALL GetStringRegion(JNIEnv*, jstring str, jsize start, jsize length, jc
     for (jsize i = 0; i < length && static_cast<size_t>(start + i) < text.size(); ++i) buffer[i] = text[start + i];
 }
 jstring JNICALL NewStringUTF(JNIEnv*, const char* text) {
+    if (NoString()) return nullptr;
     return text ? static_cast<jstring>(F().Local(F().String(FromModifiedUtf8(text).c_str()))) : nullptr;
 }
 jsize JNICALL GetStringUTFLength(JNIEnv*, jstring str) { return static_cast<jsize>(ToModifiedUtf8(O(str)->text).size()); }
@@ -1035,6 +1058,30 @@ jint JNICALL AttachCurrentThread(JavaVM*, void** env, void*) {
 jint JNICALL DetachCurrentThread(JavaVM*) { return JNI_OK; }
 jint JNICALL DestroyJavaVM(JavaVM*) { return JNI_OK; }
 
+// ---- a JNI function called while an exception is pending: the VM's rules
+// allow only the exception functions and the releases and deletions (the
+// VM's own check of JNI reports any other); the fake counts it as a fault
+// of the cell (CheckReferences tells it) and then answers the call.
+template <typename Fn, Fn Target>
+struct Checked;
+template <typename R, typename... A, R(JNICALL* Target)(JNIEnv*, A...)>
+struct Checked<R(JNICALL*)(JNIEnv*, A...), Target> {
+    static const char* name;
+    static R JNICALL Call(JNIEnv* env, A... args) {
+        if (F().Pending()) F().CalledWithExceptionPending(name, __builtin_return_address(0));
+        return Target(env, args...);
+    }
+};
+template <typename R, typename... A, R(JNICALL* Target)(JNIEnv*, A...)>
+const char* Checked<R(JNICALL*)(JNIEnv*, A...), Target>::name = "";
+
+template <typename Fn, Fn Target>
+Fn Checking(const char* name) {
+    Checked<Fn, Target>::name = name;
+    return &Checked<Fn, Target>::Call;
+}
+#define Check(fn) Checking<decltype(&fn), &fn>(#fn)
+
 }  // namespace
 
 // Each JNI function that the natives and the runtime call; every other
@@ -1043,82 +1090,82 @@ void FillTable(FakeJava& fake, JNINativeInterface_& t, JNIInvokeInterface_& vm) 
     (void)fake;
     std::memset(&t, 0, sizeof t);
     t.GetVersion = GetVersion;
-    t.DefineClass = DefineClassJ;
-    t.FindClass = FindClassJ;
-    t.Throw = Throw;
-    t.ThrowNew = ThrowNew;
+    t.DefineClass = Check(DefineClassJ);
+    t.FindClass = Check(FindClassJ);
+    t.Throw = Check(Throw);
+    t.ThrowNew = Check(ThrowNew);
     t.ExceptionOccurred = ExceptionOccurred;
     t.ExceptionDescribe = ExceptionDescribe;
     t.ExceptionClear = ExceptionClear;
     t.FatalError = FatalError;
     t.PushLocalFrame = PushLocalFrame;
     t.PopLocalFrame = PopLocalFrame;
-    t.NewGlobalRef = NewGlobalRef;
+    t.NewGlobalRef = Check(NewGlobalRef);
     t.DeleteGlobalRef = DeleteGlobalRef;
     t.DeleteLocalRef = DeleteLocalRef;
-    t.IsSameObject = IsSameObject;
-    t.NewLocalRef = NewLocalRef;
-    t.EnsureLocalCapacity = EnsureLocalCapacity;
-    t.AllocObject = AllocObject;
-    t.NewObject = NewObject;
-    t.NewObjectV = NewObjectV;
-    t.GetObjectClass = GetObjectClass;
-    t.IsInstanceOf = IsInstanceOfJ;
-    t.GetMethodID = GetMethodID;
-    t.CallObjectMethodV = CallObjectMethodV;
-    t.CallBooleanMethodV = CallBooleanMethodV;
-    t.CallIntMethodV = CallIntMethodV;
-    t.CallLongMethodV = CallLongMethodV;
-    t.CallVoidMethodV = CallVoidMethodV;
-    t.GetFieldID = GetFieldID;
-    t.GetObjectField = GetObjectField;
-    t.GetBooleanField = GetBooleanField;
-    t.GetByteField = GetByteField;
-    t.GetCharField = GetCharField;
-    t.GetShortField = GetShortField;
-    t.GetIntField = GetIntField;
-    t.GetLongField = GetLongField;
-    t.GetFloatField = GetFloatField;
-    t.GetDoubleField = GetDoubleField;
-    t.SetObjectField = SetObjectField;
-    t.SetBooleanField = SetBooleanField;
-    t.SetByteField = SetByteField;
-    t.SetCharField = SetCharField;
-    t.SetShortField = SetShortField;
-    t.SetIntField = SetIntField;
-    t.SetLongField = SetLongField;
-    t.SetFloatField = SetFloatField;
-    t.SetDoubleField = SetDoubleField;
-    t.GetStaticMethodID = GetStaticMethodID;
-    t.CallStaticObjectMethodV = CallStaticObjectMethodV;
-    t.CallStaticObjectMethodA = CallStaticObjectMethodA;
-    t.CallStaticBooleanMethodV = CallStaticBooleanMethodV;
-    t.CallStaticVoidMethodV = CallStaticVoidMethodV;
-    t.NewString = NewString;
-    t.GetStringLength = GetStringLength;
-    t.GetStringChars = GetStringChars;
+    t.IsSameObject = Check(IsSameObject);
+    t.NewLocalRef = Check(NewLocalRef);
+    t.EnsureLocalCapacity = Check(EnsureLocalCapacity);
+    t.AllocObject = Check(AllocObject);
+    t.NewObject = NewObject;  // variadic: it calls the checked NewObjectV
+    t.NewObjectV = Check(NewObjectV);
+    t.GetObjectClass = Check(GetObjectClass);
+    t.IsInstanceOf = Check(IsInstanceOfJ);
+    t.GetMethodID = Check(GetMethodID);
+    t.CallObjectMethodV = Check(CallObjectMethodV);
+    t.CallBooleanMethodV = Check(CallBooleanMethodV);
+    t.CallIntMethodV = Check(CallIntMethodV);
+    t.CallLongMethodV = Check(CallLongMethodV);
+    t.CallVoidMethodV = Check(CallVoidMethodV);
+    t.GetFieldID = Check(GetFieldID);
+    t.GetObjectField = Check(GetObjectField);
+    t.GetBooleanField = Check(GetBooleanField);
+    t.GetByteField = Check(GetByteField);
+    t.GetCharField = Check(GetCharField);
+    t.GetShortField = Check(GetShortField);
+    t.GetIntField = Check(GetIntField);
+    t.GetLongField = Check(GetLongField);
+    t.GetFloatField = Check(GetFloatField);
+    t.GetDoubleField = Check(GetDoubleField);
+    t.SetObjectField = Check(SetObjectField);
+    t.SetBooleanField = Check(SetBooleanField);
+    t.SetByteField = Check(SetByteField);
+    t.SetCharField = Check(SetCharField);
+    t.SetShortField = Check(SetShortField);
+    t.SetIntField = Check(SetIntField);
+    t.SetLongField = Check(SetLongField);
+    t.SetFloatField = Check(SetFloatField);
+    t.SetDoubleField = Check(SetDoubleField);
+    t.GetStaticMethodID = Check(GetStaticMethodID);
+    t.CallStaticObjectMethodV = Check(CallStaticObjectMethodV);
+    t.CallStaticObjectMethodA = Check(CallStaticObjectMethodA);
+    t.CallStaticBooleanMethodV = Check(CallStaticBooleanMethodV);
+    t.CallStaticVoidMethodV = Check(CallStaticVoidMethodV);
+    t.NewString = Check(NewString);
+    t.GetStringLength = Check(GetStringLength);
+    t.GetStringChars = Check(GetStringChars);
     t.ReleaseStringChars = ReleaseStringChars;
-    t.NewStringUTF = NewStringUTF;
-    t.GetStringUTFLength = GetStringUTFLength;
-    t.GetStringUTFChars = GetStringUTFChars;
+    t.NewStringUTF = Check(NewStringUTF);
+    t.GetStringUTFLength = Check(GetStringUTFLength);
+    t.GetStringUTFChars = Check(GetStringUTFChars);
     t.ReleaseStringUTFChars = ReleaseStringUTFChars;
-    t.GetArrayLength = GetArrayLength;
-    t.NewObjectArray = NewObjectArray;
-    t.GetObjectArrayElement = GetObjectArrayElement;
-    t.SetObjectArrayElement = SetObjectArrayElement;
-    t.NewBooleanArray = reinterpret_cast<jbooleanArray (JNICALL*)(JNIEnv*, jsize)>(NewArray<'Z'>);
-    t.NewByteArray = reinterpret_cast<jbyteArray (JNICALL*)(JNIEnv*, jsize)>(NewArray<'B'>);
-    t.NewCharArray = reinterpret_cast<jcharArray (JNICALL*)(JNIEnv*, jsize)>(NewArray<'C'>);
-    t.NewShortArray = reinterpret_cast<jshortArray (JNICALL*)(JNIEnv*, jsize)>(NewArray<'S'>);
-    t.NewIntArray = reinterpret_cast<jintArray (JNICALL*)(JNIEnv*, jsize)>(NewArray<'I'>);
-    t.NewLongArray = reinterpret_cast<jlongArray (JNICALL*)(JNIEnv*, jsize)>(NewArray<'J'>);
-    t.NewFloatArray = reinterpret_cast<jfloatArray (JNICALL*)(JNIEnv*, jsize)>(NewArray<'F'>);
-    t.NewDoubleArray = reinterpret_cast<jdoubleArray (JNICALL*)(JNIEnv*, jsize)>(NewArray<'D'>);
+    t.GetArrayLength = Check(GetArrayLength);
+    t.NewObjectArray = Check(NewObjectArray);
+    t.GetObjectArrayElement = Check(GetObjectArrayElement);
+    t.SetObjectArrayElement = Check(SetObjectArrayElement);
+    t.NewBooleanArray = reinterpret_cast<jbooleanArray (JNICALL*)(JNIEnv*, jsize)>(Check(NewArray<'Z'>));
+    t.NewByteArray = reinterpret_cast<jbyteArray (JNICALL*)(JNIEnv*, jsize)>(Check(NewArray<'B'>));
+    t.NewCharArray = reinterpret_cast<jcharArray (JNICALL*)(JNIEnv*, jsize)>(Check(NewArray<'C'>));
+    t.NewShortArray = reinterpret_cast<jshortArray (JNICALL*)(JNIEnv*, jsize)>(Check(NewArray<'S'>));
+    t.NewIntArray = reinterpret_cast<jintArray (JNICALL*)(JNIEnv*, jsize)>(Check(NewArray<'I'>));
+    t.NewLongArray = reinterpret_cast<jlongArray (JNICALL*)(JNIEnv*, jsize)>(Check(NewArray<'J'>));
+    t.NewFloatArray = reinterpret_cast<jfloatArray (JNICALL*)(JNIEnv*, jsize)>(Check(NewArray<'F'>));
+    t.NewDoubleArray = reinterpret_cast<jdoubleArray (JNICALL*)(JNIEnv*, jsize)>(Check(NewArray<'D'>));
 #define BRIVEL_FAKE_ARRAY(Word, T, JArray)                                                                      \
-    t.Get##Word##ArrayElements = reinterpret_cast<T* (JNICALL*)(JNIEnv*, JArray, jboolean*)>(GetElements<T>); \
+    t.Get##Word##ArrayElements = reinterpret_cast<T* (JNICALL*)(JNIEnv*, JArray, jboolean*)>(Check(GetElements<T>)); \
     t.Release##Word##ArrayElements = reinterpret_cast<void (JNICALL*)(JNIEnv*, JArray, T*, jint)>(ReleaseElements<T>); \
-    t.Get##Word##ArrayRegion = reinterpret_cast<void (JNICALL*)(JNIEnv*, JArray, jsize, jsize, T*)>(GetRegion<T>);    \
-    t.Set##Word##ArrayRegion = reinterpret_cast<void (JNICALL*)(JNIEnv*, JArray, jsize, jsize, const T*)>(SetRegion<T>);
+    t.Get##Word##ArrayRegion = reinterpret_cast<void (JNICALL*)(JNIEnv*, JArray, jsize, jsize, T*)>(Check(GetRegion<T>));    \
+    t.Set##Word##ArrayRegion = reinterpret_cast<void (JNICALL*)(JNIEnv*, JArray, jsize, jsize, const T*)>(Check(SetRegion<T>));
     BRIVEL_FAKE_ARRAY(Boolean, jboolean, jbooleanArray)
     BRIVEL_FAKE_ARRAY(Byte, jbyte, jbyteArray)
     BRIVEL_FAKE_ARRAY(Char, jchar, jcharArray)
@@ -1128,13 +1175,15 @@ void FillTable(FakeJava& fake, JNINativeInterface_& t, JNIInvokeInterface_& vm) 
     BRIVEL_FAKE_ARRAY(Float, jfloat, jfloatArray)
     BRIVEL_FAKE_ARRAY(Double, jdouble, jdoubleArray)
 #undef BRIVEL_FAKE_ARRAY
-    t.GetStringRegion = GetStringRegion;
-    t.GetPrimitiveArrayCritical = GetPrimitiveArrayCritical;
+    t.GetStringRegion = Check(GetStringRegion);
+    t.GetPrimitiveArrayCritical = Check(GetPrimitiveArrayCritical);
     t.ReleasePrimitiveArrayCritical = ReleasePrimitiveArrayCritical;
     t.ExceptionCheck = ExceptionCheck;
-    t.MonitorEnter = MonitorEnter;
+    t.MonitorEnter = Check(MonitorEnter);
     t.MonitorExit = MonitorExit;
-    t.GetJavaVM = GetJavaVM;
+    t.GetJavaVM = Check(GetJavaVM);
+
+#undef Check
 
     std::memset(&vm, 0, sizeof vm);
     vm.DestroyJavaVM = DestroyJavaVM;

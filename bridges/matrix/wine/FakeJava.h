@@ -17,7 +17,10 @@
 // local and global reference it hands out: a local one made outside a
 // native's frame (an event sink's, on a thread the VM does not call) must
 // be deleted, and so must every global one (but one per class, a cache);
-// CheckReferences tells what was not.
+// CheckReferences tells what was not, and also names every JNI function
+// called while an exception was pending but those the VM allows then (the
+// exception functions, the releases of elements and characters, the
+// deletions of references, MonitorExit and the local frames).
 //
 // Every object lives until the FakeJava does; handles are the objects'
 // addresses. One instance per process; the JNI functions are __stdcall, as
@@ -113,6 +116,10 @@ public:
     // MonitorEnter answers JNI_ERR with OutOfMemoryError pending.
     void FailMonitors(bool fail) { failMonitors_ = fail; }
     bool FailsMonitors() const { return failMonitors_; }
+    // The VM makes no string (as when its heap is exhausted): NewString and
+    // NewStringUTF answer null with OutOfMemoryError pending.
+    void FailStringCreation(bool fail) { failStrings_ = fail; }
+    bool FailsStringCreation() const { return failStrings_; }
     // The VM makes no global reference (as when it is out of memory):
     // NewGlobalRef answers null.
     void FailGlobalReferences(bool fail) { failGlobals_ = fail; }
@@ -276,6 +283,10 @@ public:
         if (!frames_.empty()) frames_.pop_back();
     }
     Object* Pending() { return pending_; }
+    // A JNI function other than those the VM allows with an exception
+    // pending was called from `caller` (a code address) while one is: a
+    // fault, named with the module that called.
+    void CalledWithExceptionPending(const char* function, void* caller);
     void ClearPending() { pending_ = nullptr; }
     const Member& Field(jfieldID id) { return *reinterpret_cast<const Member*>(id); }
     const std::string& Signature(jmethodID id);
@@ -301,6 +312,7 @@ private:
     bool failLending_ = false;
     bool failMonitors_ = false;
     bool failGlobals_ = false;
+    bool failStrings_ = false;
     // Local references: per native frame, and outside any (count per handle).
     std::vector<std::map<jobject, int>> frames_;
     std::map<jobject, int> outsideLocals_;

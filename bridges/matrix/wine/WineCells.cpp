@@ -164,9 +164,9 @@ void Cells::Release(jobject value) {
     if (o->arrayType == 'L') {
         for (jobject element : o->elements) Release(element);
     } else if (J.IsInstanceOf(value, "brivel/TavoObject")) {
-        if (releaseObject_) Call(releaseObject_, env, value);
+        if (releaseObject_) CallUnstarved(releaseObject_, env, value);
     } else if (J.IsInstanceOf(value, "brivel/TavoVariant")) {
-        if (releaseVariant_) Call(releaseVariant_, env, value);
+        if (releaseVariant_) CallUnstarved(releaseVariant_, env, value);
     } else if (o->cls->name.rfind("brivel/out/", 0) == 0) {
         Release(J.ObjectField(value, "array"));
     }
@@ -419,6 +419,8 @@ std::string Cells::Run(const Cell& cell, const char* thrownInstead) {
     if (expected.empty() && !thrown.empty()) add("Java exception " + thrown);
     if (!expected.empty() && thrown != expected) add("expected " + expected + ", got " + (thrown.empty() ? "nothing" : thrown));
     ReleaseOwned();
+    std::string released = J.TakeException();
+    if (!released.empty()) add("the release of the cell's values left " + released);
     std::string references = J.CheckReferences();
     if (!references.empty()) add("JNI references: " + references);
     BSTR problem = nullptr;

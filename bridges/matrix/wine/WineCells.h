@@ -99,6 +99,13 @@ public:
         } restore{J};
         return native(args...);
     }
+    // Calls a native as the VM does, with nothing starved (the release of
+    // what a cell owns, after the cell).
+    template <typename F, typename... A>
+    auto CallUnstarved(F native, A... args) {
+        fakejava::FakeJava::NativeFrame frame(J);
+        return native(args...);
+    }
 
     // The value is the cell's to release after it, as the VM's programs
     // release theirs (Cells.own): a brivel.TavoObject or brivel.TavoVariant

@@ -312,10 +312,10 @@ HRESULT STDMETHODCALLTYPE ICallbackHandlerImpl::Event_1(long arg0,BSTR arg1)
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Called" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -351,8 +351,10 @@ HRESULT STDMETHODCALLTYPE ICallbackHandlerImpl::Event_1(long arg0,BSTR arg1)
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Called" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -501,16 +503,8 @@ HRESULT STDMETHODCALLTYPE ICallbackHandlerImpl::Invoke( DISPID dispIdMember, REF
 		for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 	}
 	if ( brivelError != NULL && brivelFnName != NULL ) {
-		jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
-		jmethodID brivelMethod = brivelJniEnv->GetMethodID(brivelListenerClass, "TavoOnEventError", "(Ljava/lang/String;Ljava/lang/String;)V");
-		brivelJniEnv->DeleteLocalRef( brivelListenerClass );
-		if ( brivelMethod != NULL ) {
-			jstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );
-			jstring brivelErrorString = brivelJniEnv->NewStringUTF( brivelError );
-			brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brivelErrorString );
-			brivelJniEnv->DeleteLocalRef( brivelFnString );
-			brivelJniEnv->DeleteLocalRef( brivelErrorString );
-		}
+		if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
+		brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, brivelFnName, brivelError, S_OK );
 	} else {
 		jthrowable brvException = brivelJniEnv->ExceptionOccurred();
 		if ( brvException != NULL ) {
@@ -520,8 +514,10 @@ HRESULT STDMETHODCALLTYPE ICallbackHandlerImpl::Invoke( DISPID dispIdMember, REF
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -678,10 +674,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_1(long arg0,short arg1,
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Numbers" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -732,8 +728,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_1(long arg0,short arg1,
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Numbers" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -762,10 +760,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_2(long * arg0,short * a
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "NumbersByRef" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -777,13 +775,13 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_2(long * arg0,short * a
 		jint * eventArrayPtr_0 = eventArrayArg_0 == 0 ? 0 : brivelJniEnv->GetIntArrayElements( eventArrayArg_0, 0 );
 		if ( eventArrayPtr_0 != 0 ) *eventArrayPtr_0 = *(jint *) arg0;
 		if ( eventArrayPtr_0 != 0 ) brivelJniEnv->ReleaseIntArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
-		jobject eventArrayRef_0 = brivelJniEnv->NewGlobalRef(eventArrayArg_0);
+		jobject eventArrayRef_0 = eventArrayArg_0 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_0);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jshortArray eventArrayArg_1 = brivelJniEnv->NewShortArray(1);
 		jshort * eventArrayPtr_1 = eventArrayArg_1 == 0 ? 0 : brivelJniEnv->GetShortArrayElements( eventArrayArg_1, 0 );
 		if ( eventArrayPtr_1 != 0 ) *eventArrayPtr_1 = *(jshort *) arg1;
 		if ( eventArrayPtr_1 != 0 ) brivelJniEnv->ReleaseShortArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );
-		jobject eventArrayRef_1 = brivelJniEnv->NewGlobalRef(eventArrayArg_1);
+		jobject eventArrayRef_1 = eventArrayArg_1 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_1);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jbyte * eventBytePtr_2 = (jbyte *) arg2;
 		jbyteArray eventArrayArg_2 = eventBytePtr_2 == 0 ? 0 : brivelJniEnv->NewByteArray( 1 );
@@ -793,19 +791,19 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_2(long * arg0,short * a
 		jdouble * eventArrayPtr_3 = eventArrayArg_3 == 0 ? 0 : brivelJniEnv->GetDoubleArrayElements( eventArrayArg_3, 0 );
 		if ( eventArrayPtr_3 != 0 ) *eventArrayPtr_3 = *(jdouble *) arg3;
 		if ( eventArrayPtr_3 != 0 ) brivelJniEnv->ReleaseDoubleArrayElements( eventArrayArg_3, eventArrayPtr_3, 0 );
-		jobject eventArrayRef_3 = brivelJniEnv->NewGlobalRef(eventArrayArg_3);
+		jobject eventArrayRef_3 = eventArrayArg_3 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_3);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jfloatArray eventArrayArg_4 = brivelJniEnv->NewFloatArray(1);
 		jfloat * eventArrayPtr_4 = eventArrayArg_4 == 0 ? 0 : brivelJniEnv->GetFloatArrayElements( eventArrayArg_4, 0 );
 		if ( eventArrayPtr_4 != 0 ) *eventArrayPtr_4 = *(jfloat *) arg4;
 		if ( eventArrayPtr_4 != 0 ) brivelJniEnv->ReleaseFloatArrayElements( eventArrayArg_4, eventArrayPtr_4, 0 );
-		jobject eventArrayRef_4 = brivelJniEnv->NewGlobalRef(eventArrayArg_4);
+		jobject eventArrayRef_4 = eventArrayArg_4 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_4);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jbooleanArray eventArrayArg_5 = brivelJniEnv->NewBooleanArray(1);
 		jboolean * eventArrayPtr_5 = eventArrayArg_5 == 0 ? 0 : brivelJniEnv->GetBooleanArrayElements( eventArrayArg_5, 0 );
 		if ( eventArrayPtr_5 != 0 ) *eventArrayPtr_5 = (*( VARIANT_BOOL *) arg5) ? JNI_TRUE : JNI_FALSE;
 		if ( eventArrayPtr_5 != 0 ) brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_5, eventArrayPtr_5, 0 );
-		jobject eventArrayRef_5 = brivelJniEnv->NewGlobalRef(eventArrayArg_5);
+		jobject eventArrayRef_5 = eventArrayArg_5 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_5);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -840,8 +838,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_2(long * arg0,short * a
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "NumbersByRef" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
@@ -879,8 +879,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_2(long * arg0,short * a
 				brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 				if ( brivelMethod != NULL ) {
 					jstring brivelFnString = brivelJniEnv->NewStringUTF( "NumbersByRef" );
-					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-					brivelJniEnv->DeleteLocalRef( brivelFnString );
+					if ( brivelFnString != NULL ) {
+						brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+						brivelJniEnv->DeleteLocalRef( brivelFnString );
+					}
 				}
 				brivelJniEnv->DeleteLocalRef( brvException );
 			}
@@ -920,10 +922,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_3(BSTR arg0,BSTR * arg1
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Texts" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -960,8 +962,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_3(BSTR arg0,BSTR * arg1
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Texts" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -991,10 +995,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_4(VARIANT arg0,VARIANT 
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Variants" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1038,8 +1042,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_4(VARIANT arg0,VARIANT 
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Variants" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
@@ -1053,8 +1059,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_4(VARIANT arg0,VARIANT 
 				brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 				if ( brivelMethod != NULL ) {
 					jstring brivelFnString = brivelJniEnv->NewStringUTF( "Variants" );
-					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-					brivelJniEnv->DeleteLocalRef( brivelFnString );
+					if ( brivelFnString != NULL ) {
+						brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+						brivelJniEnv->DeleteLocalRef( brivelFnString );
+					}
 				}
 				brivelJniEnv->DeleteLocalRef( brvException );
 			}
@@ -1086,10 +1094,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_5(IDispatch * arg0,IDis
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Objects" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1105,8 +1113,8 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_5(IDispatch * arg0,IDis
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jobjectArray eventArrayArg_3 = brivelJniEnv->NewObjectArray(1, brivelGetComBaseClass(), 0 );
 		jobject eventArrayElem_3 = eventArrayArg_3 == 0 ? 0 : brivelUnknownToJobject( brivelJniEnv, *(IUnknown **) arg3 );
-		if ( eventArrayArg_3 != 0 ) brivelJniEnv->SetObjectArrayElement( eventArrayArg_3, 0, eventArrayElem_3 );
-		jobject eventArrayRef_3 = brivelJniEnv->NewGlobalRef(eventArrayArg_3);
+		if ( eventArrayArg_3 != 0 && ! brivelJniEnv->ExceptionCheck()) brivelJniEnv->SetObjectArrayElement( eventArrayArg_3, 0, eventArrayElem_3 );
+		jobject eventArrayRef_3 = eventArrayArg_3 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_3);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jobject eventArgValue_4 = brivelUnknownToInterfaceObject(brivelJniEnv,*(IUnknown **)arg4, "test/events/IProbe" );
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
@@ -1141,8 +1149,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_5(IDispatch * arg0,IDis
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Objects" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
@@ -1164,8 +1174,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_5(IDispatch * arg0,IDis
 				brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 				if ( brivelMethod != NULL ) {
 					jstring brivelFnString = brivelJniEnv->NewStringUTF( "Objects" );
-					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-					brivelJniEnv->DeleteLocalRef( brivelFnString );
+					if ( brivelFnString != NULL ) {
+						brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+						brivelJniEnv->DeleteLocalRef( brivelFnString );
+					}
 				}
 				brivelJniEnv->DeleteLocalRef( brvException );
 			}
@@ -1201,10 +1213,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_6(DATE arg0,DATE * arg1
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Times" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1247,8 +1259,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_6(DATE arg0,DATE * arg1
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Times" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -1278,10 +1292,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_7(int * arg0)
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Levels" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1314,8 +1328,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_7(int * arg0)
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Levels" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -1344,10 +1360,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_8(long arg0,void * briv
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Decide" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1379,8 +1395,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_8(long arg0,void * briv
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Decide" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -1421,10 +1439,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_11(IDispatch ** arg0,ID
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Handed" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1435,12 +1453,12 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_11(IDispatch ** arg0,ID
 		jobjectArray eventArrayArg_0 = brivelJniEnv->NewObjectArray(1, brivelGetComBaseClass(), 0 );
 		*(IUnknown **) arg0 = 0;
 		jobject eventArrayElem_0 = 0;
-		jobject eventArrayRef_0 = brivelJniEnv->NewGlobalRef(eventArrayArg_0);
+		jobject eventArrayRef_0 = eventArrayArg_0 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_0);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jobjectArray eventArrayArg_1 = brivelJniEnv->NewObjectArray(1, brivelGetComBaseClass(), 0 );
 		*(IUnknown **) arg1 = 0;
 		jobject eventArrayElem_1 = 0;
-		jobject eventArrayRef_1 = brivelJniEnv->NewGlobalRef(eventArrayArg_1);
+		jobject eventArrayRef_1 = eventArrayArg_1 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_1);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -1467,8 +1485,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_11(IDispatch ** arg0,ID
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Handed" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
@@ -1498,8 +1518,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_11(IDispatch ** arg0,ID
 				brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 				if ( brivelMethod != NULL ) {
 					jstring brivelFnString = brivelJniEnv->NewStringUTF( "Handed" );
-					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-					brivelJniEnv->DeleteLocalRef( brivelFnString );
+					if ( brivelFnString != NULL ) {
+						brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+						brivelJniEnv->DeleteLocalRef( brivelFnString );
+					}
 				}
 				brivelJniEnv->DeleteLocalRef( brvException );
 			}
@@ -1534,10 +1556,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_12(SAFEARRAY * arg0,SAF
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Listed" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1584,8 +1606,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_12(SAFEARRAY * arg0,SAF
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Listed" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
@@ -1610,8 +1634,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_12(SAFEARRAY * arg0,SAF
 				brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 				if ( brivelMethod != NULL ) {
 					jstring brivelFnString = brivelJniEnv->NewStringUTF( "Listed" );
-					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-					brivelJniEnv->DeleteLocalRef( brivelFnString );
+					if ( brivelFnString != NULL ) {
+						brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+						brivelJniEnv->DeleteLocalRef( brivelFnString );
+					}
 				}
 				brivelJniEnv->DeleteLocalRef( brvException );
 			}
@@ -1642,10 +1668,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_13(DWORD arg0_0,DWORD a
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Paired" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1687,8 +1713,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Event_13(DWORD arg0_0,DWORD a
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Paired" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -1869,13 +1897,13 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Invoke( DISPID dispIdMember, 
 		jint * eventArrayPtr_0 = eventArrayArg_0 == 0 ? 0 : brivelJniEnv->GetIntArrayElements( eventArrayArg_0, 0 );
 		if ( eventArrayPtr_0 != 0 ) *eventArrayPtr_0 = (jint) *V_I4REF( &pDispParams->rgvarg[eventParamIndex0] );
 		if ( eventArrayPtr_0 != 0 ) brivelJniEnv->ReleaseIntArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
-		jobject eventArrayRef_0 = brivelJniEnv->NewGlobalRef(eventArrayArg_0);
+		jobject eventArrayRef_0 = eventArrayArg_0 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_0);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jshortArray eventArrayArg_1 = brivelJniEnv->NewShortArray(1);
 		jshort * eventArrayPtr_1 = eventArrayArg_1 == 0 ? 0 : brivelJniEnv->GetShortArrayElements( eventArrayArg_1, 0 );
 		if ( eventArrayPtr_1 != 0 ) *eventArrayPtr_1 = (jshort) *V_I2REF( &pDispParams->rgvarg[eventParamIndex1] );
 		if ( eventArrayPtr_1 != 0 ) brivelJniEnv->ReleaseShortArrayElements( eventArrayArg_1, eventArrayPtr_1, 0 );
-		jobject eventArrayRef_1 = brivelJniEnv->NewGlobalRef(eventArrayArg_1);
+		jobject eventArrayRef_1 = eventArrayArg_1 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_1);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jbyte * eventBytePtr_2 = ( pDispParams->rgvarg[eventParamIndex2].vt & VT_BYREF ) ? (jbyte *) V_BYREF( &pDispParams->rgvarg[eventParamIndex2] ) : (jbyte *) &V_UI1( &pDispParams->rgvarg[eventParamIndex2] );
 		jbyteArray eventArrayArg_2 = eventBytePtr_2 == 0 ? 0 : brivelJniEnv->NewByteArray( 1 );
@@ -1885,19 +1913,19 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Invoke( DISPID dispIdMember, 
 		jdouble * eventArrayPtr_3 = eventArrayArg_3 == 0 ? 0 : brivelJniEnv->GetDoubleArrayElements( eventArrayArg_3, 0 );
 		if ( eventArrayPtr_3 != 0 ) *eventArrayPtr_3 = (jdouble) *V_R8REF( &pDispParams->rgvarg[eventParamIndex3] );
 		if ( eventArrayPtr_3 != 0 ) brivelJniEnv->ReleaseDoubleArrayElements( eventArrayArg_3, eventArrayPtr_3, 0 );
-		jobject eventArrayRef_3 = brivelJniEnv->NewGlobalRef(eventArrayArg_3);
+		jobject eventArrayRef_3 = eventArrayArg_3 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_3);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jfloatArray eventArrayArg_4 = brivelJniEnv->NewFloatArray(1);
 		jfloat * eventArrayPtr_4 = eventArrayArg_4 == 0 ? 0 : brivelJniEnv->GetFloatArrayElements( eventArrayArg_4, 0 );
 		if ( eventArrayPtr_4 != 0 ) *eventArrayPtr_4 = (jfloat) *V_R4REF( &pDispParams->rgvarg[eventParamIndex4] );
 		if ( eventArrayPtr_4 != 0 ) brivelJniEnv->ReleaseFloatArrayElements( eventArrayArg_4, eventArrayPtr_4, 0 );
-		jobject eventArrayRef_4 = brivelJniEnv->NewGlobalRef(eventArrayArg_4);
+		jobject eventArrayRef_4 = eventArrayArg_4 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_4);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jbooleanArray eventArrayArg_5 = brivelJniEnv->NewBooleanArray(1);
 		jboolean * eventArrayPtr_5 = eventArrayArg_5 == 0 ? 0 : brivelJniEnv->GetBooleanArrayElements( eventArrayArg_5, 0 );
 		if ( eventArrayPtr_5 != 0 ) *eventArrayPtr_5 = *V_BOOLREF( &pDispParams->rgvarg[eventParamIndex5] ) ? JNI_TRUE : JNI_FALSE;
 		if ( eventArrayPtr_5 != 0 ) brivelJniEnv->ReleaseBooleanArrayElements( eventArrayArg_5, eventArrayPtr_5, 0 );
-		jobject eventArrayRef_5 = brivelJniEnv->NewGlobalRef(eventArrayArg_5);
+		jobject eventArrayRef_5 = eventArrayArg_5 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_5);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -2127,8 +2155,8 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Invoke( DISPID dispIdMember, 
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jobjectArray eventArrayArg_3 = brivelJniEnv->NewObjectArray(1, brivelGetComBaseClass(), 0 );
 		jobject eventArrayElem_3 = eventArrayArg_3 == 0 ? 0 : brivelUnknownToJobject( brivelJniEnv, *V_UNKNOWNREF(&pDispParams->rgvarg[eventParamIndex3] ));
-		if ( eventArrayArg_3 != 0 ) brivelJniEnv->SetObjectArrayElement( eventArrayArg_3, 0, eventArrayElem_3 );
-		jobject eventArrayRef_3 = brivelJniEnv->NewGlobalRef(eventArrayArg_3);
+		if ( eventArrayArg_3 != 0 && ! brivelJniEnv->ExceptionCheck()) brivelJniEnv->SetObjectArrayElement( eventArrayArg_3, 0, eventArrayElem_3 );
+		jobject eventArrayRef_3 = eventArrayArg_3 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_3);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jobject jobjEventArg_4 = brivelUnknownToInterfaceObject(brivelJniEnv,*V_DISPATCHREF( &pDispParams->rgvarg[eventParamIndex4] ), "test/events/IProbe" );
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
@@ -2352,12 +2380,12 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Invoke( DISPID dispIdMember, 
 		jobjectArray eventArrayArg_0 = brivelJniEnv->NewObjectArray(1, brivelGetComBaseClass(), 0 );
 		*V_UNKNOWNREF(&pDispParams->rgvarg[eventParamIndex0] ) = 0;
 		jobject eventArrayElem_0 = 0;
-		jobject eventArrayRef_0 = brivelJniEnv->NewGlobalRef(eventArrayArg_0);
+		jobject eventArrayRef_0 = eventArrayArg_0 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_0);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		jobjectArray eventArrayArg_1 = brivelJniEnv->NewObjectArray(1, brivelGetComBaseClass(), 0 );
 		*V_UNKNOWNREF(&pDispParams->rgvarg[eventParamIndex1] ) = 0;
 		jobject eventArrayElem_1 = 0;
-		jobject eventArrayRef_1 = brivelJniEnv->NewGlobalRef(eventArrayArg_1);
+		jobject eventArrayRef_1 = eventArrayArg_1 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_1);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -2535,16 +2563,8 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Invoke( DISPID dispIdMember, 
 		for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 	}
 	if ( brivelError != NULL && brivelFnName != NULL ) {
-		jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
-		jmethodID brivelMethod = brivelJniEnv->GetMethodID(brivelListenerClass, "TavoOnEventError", "(Ljava/lang/String;Ljava/lang/String;)V");
-		brivelJniEnv->DeleteLocalRef( brivelListenerClass );
-		if ( brivelMethod != NULL ) {
-			jstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );
-			jstring brivelErrorString = brivelJniEnv->NewStringUTF( brivelError );
-			brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brivelErrorString );
-			brivelJniEnv->DeleteLocalRef( brivelFnString );
-			brivelJniEnv->DeleteLocalRef( brivelErrorString );
-		}
+		if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
+		brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, brivelFnName, brivelError, S_OK );
 	} else {
 		jthrowable brvException = brivelJniEnv->ExceptionOccurred();
 		if ( brvException != NULL ) {
@@ -2554,8 +2574,10 @@ HRESULT STDMETHODCALLTYPE IProbeEventsHandlerImpl::Invoke( DISPID dispIdMember, 
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}

@@ -690,16 +690,8 @@ HRESULT STDMETHODCALLTYPE IGizmoCallsHandlerImpl::Invoke( DISPID dispIdMember, R
 		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 	}
 	if ( brivelError != NULL && brivelFnName != NULL ) {
-		jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
-		jmethodID brivelMethod = brivelJniEnv->GetMethodID(brivelListenerClass, "TavoOnEventError", "(Ljava/lang/String;Ljava/lang/String;)V");
-		brivelJniEnv->DeleteLocalRef( brivelListenerClass );
-		if ( brivelMethod != NULL ) {
-			jstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );
-			jstring brivelErrorString = brivelJniEnv->NewStringUTF( brivelError );
-			brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brivelErrorString );
-			brivelJniEnv->DeleteLocalRef( brivelFnString );
-			brivelJniEnv->DeleteLocalRef( brivelErrorString );
-		}
+		if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
+		brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, brivelFnName, brivelError, S_OK );
 	} else {
 		jthrowable brvException = brivelJniEnv->ExceptionOccurred();
 		if ( brvException != NULL ) {
@@ -709,8 +701,10 @@ HRESULT STDMETHODCALLTYPE IGizmoCallsHandlerImpl::Invoke( DISPID dispIdMember, R
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -858,10 +852,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_1(long arg0,BSTR arg1)
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Turned" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -897,8 +891,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_1(long arg0,BSTR arg1)
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Turned" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -927,10 +923,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_2(short * arg0)
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Counted" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -942,7 +938,7 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_2(short * arg0)
 		jshort * eventArrayPtr_0 = eventArrayArg_0 == 0 ? 0 : brivelJniEnv->GetShortArrayElements( eventArrayArg_0, 0 );
 		if ( eventArrayPtr_0 != 0 ) *eventArrayPtr_0 = *(jshort *) arg0;
 		if ( eventArrayPtr_0 != 0 ) brivelJniEnv->ReleaseShortArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
-		jobject eventArrayRef_0 = brivelJniEnv->NewGlobalRef(eventArrayArg_0);
+		jobject eventArrayRef_0 = eventArrayArg_0 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_0);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -967,8 +963,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_2(short * arg0)
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Counted" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		} else {
@@ -985,8 +983,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_2(short * arg0)
 				brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 				if ( brivelMethod != NULL ) {
 					jstring brivelFnString = brivelJniEnv->NewStringUTF( "Counted" );
-					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-					brivelJniEnv->DeleteLocalRef( brivelFnString );
+					if ( brivelFnString != NULL ) {
+						brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+						brivelJniEnv->DeleteLocalRef( brivelFnString );
+					}
 				}
 				brivelJniEnv->DeleteLocalRef( brvException );
 			}
@@ -1023,10 +1023,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_4(VARIANT arg0,int arg
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Moved" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1064,8 +1064,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_4(VARIANT arg0,int arg
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Moved" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -1095,10 +1097,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_5(IDispatch * arg0,voi
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Asked" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1131,8 +1133,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_5(IDispatch * arg0,voi
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Asked" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -1162,10 +1166,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_6(VARIANT * arg0,long 
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelErrorMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Seen" );
-				jstring brivelErrorString = brivelJniEnv->NewStringUTF( "Unable to locate method" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
-				brivelJniEnv->DeleteLocalRef( brivelErrorString );
+				jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( "Unable to locate method" );
+				if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelErrorMethod, brivelFnString, brivelErrorString );
+				if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
 				if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 				return hResult;
 			}
@@ -1202,8 +1206,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Event_6(VARIANT * arg0,long 
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( "Seen" );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
@@ -1305,7 +1311,7 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		jshort * eventArrayPtr_0 = eventArrayArg_0 == 0 ? 0 : brivelJniEnv->GetShortArrayElements( eventArrayArg_0, 0 );
 		if ( eventArrayPtr_0 != 0 ) *eventArrayPtr_0 = (jshort) *V_I2REF( &pDispParams->rgvarg[eventParamIndex0] );
 		if ( eventArrayPtr_0 != 0 ) brivelJniEnv->ReleaseShortArrayElements( eventArrayArg_0, eventArrayPtr_0, 0 );
-		jobject eventArrayRef_0 = brivelJniEnv->NewGlobalRef(eventArrayArg_0);
+		jobject eventArrayRef_0 = eventArrayArg_0 == 0 || brivelJniEnv->ExceptionCheck() ? 0 : brivelJniEnv->NewGlobalRef(eventArrayArg_0);
 		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -1471,16 +1477,8 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Invoke( DISPID dispIdMember,
 		for ( int brivelArg = 0; brivelArg < 2; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
 	}
 	if ( brivelError != NULL && brivelFnName != NULL ) {
-		jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
-		jmethodID brivelMethod = brivelJniEnv->GetMethodID(brivelListenerClass, "TavoOnEventError", "(Ljava/lang/String;Ljava/lang/String;)V");
-		brivelJniEnv->DeleteLocalRef( brivelListenerClass );
-		if ( brivelMethod != NULL ) {
-			jstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );
-			jstring brivelErrorString = brivelJniEnv->NewStringUTF( brivelError );
-			brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brivelErrorString );
-			brivelJniEnv->DeleteLocalRef( brivelFnString );
-			brivelJniEnv->DeleteLocalRef( brivelErrorString );
-		}
+		if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
+		brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, brivelFnName, brivelError, S_OK );
 	} else {
 		jthrowable brvException = brivelJniEnv->ExceptionOccurred();
 		if ( brvException != NULL ) {
@@ -1490,8 +1488,10 @@ HRESULT STDMETHODCALLTYPE IGadgetEventsHandlerImpl::Invoke( DISPID dispIdMember,
 			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
 			if ( brivelMethod != NULL ) {
 				jstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );
-				brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
-				brivelJniEnv->DeleteLocalRef( brivelFnString );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
 			}
 			brivelJniEnv->DeleteLocalRef( brvException );
 		}
