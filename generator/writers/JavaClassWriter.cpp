@@ -610,8 +610,23 @@ void CBridgeGenerator::WriteRemoteEventAdd(CCoclassEntry* coclass) {
           "\t\t\tiDisp->Release();\n"
           "\t\t\treturn NULL;\n"
           "\t\t}\n"
+          // No memory for the cookie's Integer: the caller could never
+          // unadvise, so the sink is unadvised (with the exception set
+          // aside, as no other JNI may be called while it is pending) and
+          // the exception raised again.
+          "\t\tjobject cookieValue = env->NewObject( intClass, intInit, cookie );\n"
+          "\t\tif ( cookieValue == 0 ) {\n"
+          "\t\t\tjthrowable brivelWhy = env->ExceptionOccurred();\n"
+          "\t\t\tenv->ExceptionClear();\n"
+          "\t\t\tJava_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );\n"
+          "\t\t\tif ( env->ExceptionCheck()) env->ExceptionClear();\n"
+          "\t\t\tiDisp->Release();\n"
+          "\t\t\tif ( brivelWhy != 0 ) env->Throw( brivelWhy );\n"
+          "\t\t\telse env->ThrowNew( brivelFindClass( env, \"java/lang/OutOfMemoryError\" ), \"event cookie\" );\n"
+          "\t\t\treturn NULL;\n"
+          "\t\t}\n"
           "\t\tenv->SetObjectArrayElement( ret, 0, listener );\n"
-          "\t\tenv->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));\n"
+          "\t\tenv->SetObjectArrayElement( ret, 1, cookieValue );\n"
           "\t\treturn ret;\n\t}\n\treturn NULL;\n}\n\n",
           c);
 }

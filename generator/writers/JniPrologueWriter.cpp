@@ -74,6 +74,7 @@ const char* const kExternalDeclarations[] = {
     "extern \"C\" __declspec(dllimport) jobjectArray brivelSafeArrayToJArrayRecord( JNIEnv * env, SAFEARRAY * sa, bool * err, const char * classname, void * rsPtr, int count, jfieldID fieldIds[] );\n",
     "extern \"C\" __declspec(dllimport) void brivelClearDirectRecord( void * rsPtr, int count, unsigned char * rec );\n",
     "extern \"C\" JNIEXPORT jint JNICALL Java_brivel_TavoObject__1_1TavoAdvise(JNIEnv * env, jobject tgt, jobject listener);\n",
+    "extern \"C\" JNIEXPORT void JNICALL Java_brivel_TavoObject__1_1TavoUnadvise(JNIEnv * env, jobject tgt, jobject listener, jint cookie);\n",
     "extern \"C\" __declspec(dllexport) int OnServerSideEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, jstring interfaceName, int numArgs, int reply, const char * repType, const char * eventFn,  ... );\n",
     "extern \"C\" __declspec(dllexport) bool CheckServerSideEvents(JNIEnv * brivelJniEnv);\n",
     "extern \"C\" __declspec(dllexport) SAFEARRAY * brivelArrayObjToSafeArray( JNIEnv * env, VARTYPE vt, jobject arrayObj, const char * arraySig );\n",

@@ -1,5 +1,5 @@
 // File: C:\brivel-matrix\JMatrix.cpp
-// Generated: Sun Dec 13 12:01:27 2026
+// Generated: Sun Dec 13 12:06:51 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -101,6 +101,7 @@ extern "C" __declspec(dllimport) jobjectArray brivelCopySafeArrayToJArrayRecord(
 extern "C" __declspec(dllimport) jobjectArray brivelSafeArrayToJArrayRecord( JNIEnv * env, SAFEARRAY * sa, bool * err, const char * classname, void * rsPtr, int count, jfieldID fieldIds[] );
 extern "C" __declspec(dllimport) void brivelClearDirectRecord( void * rsPtr, int count, unsigned char * rec );
 extern "C" JNIEXPORT jint JNICALL Java_brivel_TavoObject__1_1TavoAdvise(JNIEnv * env, jobject tgt, jobject listener);
+extern "C" JNIEXPORT void JNICALL Java_brivel_TavoObject__1_1TavoUnadvise(JNIEnv * env, jobject tgt, jobject listener, jint cookie);
 extern "C" __declspec(dllexport) int OnServerSideEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, jstring interfaceName, int numArgs, int reply, const char * repType, const char * eventFn,  ... );
 extern "C" __declspec(dllexport) bool CheckServerSideEvents(JNIEnv * brivelJniEnv);
 extern "C" __declspec(dllexport) SAFEARRAY * brivelArrayObjToSafeArray( JNIEnv * env, VARTYPE vt, jobject arrayObj, const char * arraySig );
@@ -61800,8 +61801,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_matrix_shapes_Shapes__1_1RemoteEv
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;

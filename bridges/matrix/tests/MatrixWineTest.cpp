@@ -383,3 +383,47 @@ TEST_F(MatrixUnderWine, AnEventItsListenerCannotTakeIsReportedWithNothingPending
     library->Release();
     EXPECT_EQ(ran, 18);
 }
+
+// A remote client's listener: __RemoteEventAdd advises a server-side sink
+// and hands back the listener and its cookie. When the VM has no memory for
+// the cookie's Integer the caller could never unadvise: the sink is
+// unadvised and released (its global references go) and the call throws the
+// OutOfMemoryError, asking nothing else of the VM while it is pending.
+TEST_F(MatrixUnderWine, ARemoteEventSinkWhoseCookieCannotBeMadeIsUnadvised) {
+    ASSERT_NE(g_cells, nullptr);
+    Cells& c = *g_cells;
+    HMODULE runtime = GetModuleHandleA("brivellib18.dll");
+    using Release = void(JNICALL*)(JNIEnv*, jobject);
+    auto releaseObject = brivel::ProcAddress<Release>(runtime, "Java_brivel_TavoObject_TavoRelease@8");
+    auto releaseListener = brivel::ProcAddress<Release>(runtime, "Java_brivel_TavoEventListener_TavoRelease@8");
+    auto unadvise = brivel::ProcAddress<void(JNICALL*)(JNIEnv*, jobject, jobject, jint)>(
+        runtime, "Java_brivel_TavoObject__1_1TavoUnadvise@16");
+    ASSERT_TRUE(releaseObject && releaseListener && unadvise);
+    auto add = c.Native<jobjectArray(JNICALL*)(JNIEnv*, jobject, jstring)>("Java_matrix_shapes_Shapes__1_1RemoteEventAdd@12");
+    IUnknown* server = c.J.ComPointer(c.Disp());
+    ASSERT_NE(server, nullptr);
+    for (bool noObjects : {false, true}) {
+        c.J.StartReferences();
+        server->AddRef();
+        jobject shapes = c.J.ComObject("matrix/shapes/Shapes", server);
+        jstring name = c.J.String(u"matrix.shapes.DShapesEvents");
+        c.J.FailObjectCreation(noObjects);
+        jobjectArray added = c.CallUnstarved(add, c.env, shapes, name);
+        c.J.FailObjectCreation(false);
+        if (noObjects) {
+            EXPECT_EQ(added, nullptr);
+            EXPECT_EQ(c.J.TakeException(), "java/lang/OutOfMemoryError: Java heap space");
+        } else {
+            ASSERT_NE(added, nullptr) << c.J.TakeException();
+            jobject listener = c.J.ObjectAt(added, 0);
+            jobject cookie = c.J.ObjectAt(added, 1);
+            ASSERT_TRUE(listener && cookie);
+            EXPECT_NE(c.J.IntField(cookie, "value"), 0);
+            c.CallUnstarved(unadvise, c.env, shapes, listener, c.J.IntField(cookie, "value"));
+            EXPECT_EQ(c.J.TakeException(), "");
+            c.CallUnstarved(releaseListener, c.env, listener);
+        }
+        c.CallUnstarved(releaseObject, c.env, shapes);
+        EXPECT_EQ(c.J.CheckReferences(), "") << (noObjects ? "no objects" : "objects");
+    }
+}

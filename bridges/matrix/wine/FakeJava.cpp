@@ -838,6 +838,10 @@ jobject JNICALL PopLocalFrame(JNIEnv*, jobject result) {
 // ---- objects
 jobject JNICALL AllocObject(JNIEnv*, jclass cls) { return F().Local(F().Handle(F().Make(F().ClassOf(cls)))); }
 jobject JNICALL NewObjectV(JNIEnv*, jclass cls, jmethodID ctor, va_list args) {
+    if (F().FailsObjectCreation()) {
+        F().ThrowNew(F().FindClass("java/lang/OutOfMemoryError"), "Java heap space");
+        return nullptr;
+    }
     VaArgs a(args);
     return F().Local(F().Construct(F().ClassOf(cls), ctor, a));
 }

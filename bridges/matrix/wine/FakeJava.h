@@ -120,6 +120,10 @@ public:
     // NewStringUTF answer null with OutOfMemoryError pending.
     void FailStringCreation(bool fail) { failStrings_ = fail; }
     bool FailsStringCreation() const { return failStrings_; }
+    // The VM constructs no object (as when its heap is exhausted): NewObject
+    // answers null with OutOfMemoryError pending.
+    void FailObjectCreation(bool fail) { failObjects_ = fail; }
+    bool FailsObjectCreation() const { return failObjects_; }
     // The VM makes no global reference (as when it is out of memory):
     // NewGlobalRef answers null.
     void FailGlobalReferences(bool fail) { failGlobals_ = fail; }
@@ -313,6 +317,7 @@ private:
     bool failMonitors_ = false;
     bool failGlobals_ = false;
     bool failStrings_ = false;
+    bool failObjects_ = false;
     // Local references: per native frame, and outside any (count per handle).
     std::vector<std::map<jobject, int>> frames_;
     std::map<jobject, int> outsideLocals_;

@@ -1,5 +1,5 @@
 // File: C:\brivel-webbrowser\Jnavctl.cpp
-// Generated: Sun Dec 13 12:01:28 2026
+// Generated: Sun Dec 13 12:06:52 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -101,6 +101,7 @@ extern "C" __declspec(dllimport) jobjectArray brivelCopySafeArrayToJArrayRecord(
 extern "C" __declspec(dllimport) jobjectArray brivelSafeArrayToJArrayRecord( JNIEnv * env, SAFEARRAY * sa, bool * err, const char * classname, void * rsPtr, int count, jfieldID fieldIds[] );
 extern "C" __declspec(dllimport) void brivelClearDirectRecord( void * rsPtr, int count, unsigned char * rec );
 extern "C" JNIEXPORT jint JNICALL Java_brivel_TavoObject__1_1TavoAdvise(JNIEnv * env, jobject tgt, jobject listener);
+extern "C" JNIEXPORT void JNICALL Java_brivel_TavoObject__1_1TavoUnadvise(JNIEnv * env, jobject tgt, jobject listener, jint cookie);
 extern "C" __declspec(dllexport) int OnServerSideEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, jstring interfaceName, int numArgs, int reply, const char * repType, const char * eventFn,  ... );
 extern "C" __declspec(dllexport) bool CheckServerSideEvents(JNIEnv * brivelJniEnv);
 extern "C" __declspec(dllexport) SAFEARRAY * brivelArrayObjToSafeArray( JNIEnv * env, VARTYPE vt, jobject arrayObj, const char * arraySig );
@@ -18864,8 +18865,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_WebBrowser_1V1__1_1Remo
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;
@@ -18926,8 +18938,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_WebBrowser__1_1RemoteEv
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;
@@ -18988,8 +19011,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_InternetExplorer__1_1Re
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;
@@ -19050,8 +19084,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellBrowserWindow__1_1
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;
@@ -19104,8 +19149,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellWindows__1_1Remote
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;
@@ -19158,8 +19214,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellNameSpace__1_1Remo
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;
@@ -19212,8 +19279,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellShellNameSpace__1_
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;
@@ -19266,8 +19344,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_SearchAssistantOC__1_1R
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;
@@ -19320,8 +19409,19 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_iexplorer_ShellSearchAssistantOC_
 			iDisp->Release();
 			return NULL;
 		}
+		jobject cookieValue = env->NewObject( intClass, intInit, cookie );
+		if ( cookieValue == 0 ) {
+			jthrowable brivelWhy = env->ExceptionOccurred();
+			env->ExceptionClear();
+			Java_brivel_TavoObject__1_1TavoUnadvise( env, thisObj, listener, cookie );
+			if ( env->ExceptionCheck()) env->ExceptionClear();
+			iDisp->Release();
+			if ( brivelWhy != 0 ) env->Throw( brivelWhy );
+			else env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event cookie" );
+			return NULL;
+		}
 		env->SetObjectArrayElement( ret, 0, listener );
-		env->SetObjectArrayElement( ret, 1, env->NewObject( intClass, intInit, cookie ));
+		env->SetObjectArrayElement( ret, 1, cookieValue );
 		return ret;
 	}
 	return NULL;
