@@ -62,6 +62,9 @@ DISPATCH = Path("dispatch", "IDispatch::Invoke calls", False)
 VTABLE = Path("vtable", "virtual-table calls", False)
 DISPATCH_EVENTS = Path("dispatchEvents", "events of a dispinterface (IDispatch sink)", True)
 VTABLE_EVENTS = Path("vtableEvents", "events of a dual interface (virtual-table sink)", True)
+# The dual interface's events again, fired into its sinks' IDispatch::Invoke
+# (as many sources fire a dual interface) with the argument named.
+DUAL_EVENTS = Path("dualEvents", "events of a dual interface through its IDispatch::Invoke, the argument named", True)
 # The IDispatch cells again, against a server that answers S_OK and writes
 # nothing (VT_EMPTY results), and one that fails every call with its EXCEPINFO.
 EMPTY = Path("empty", "IDispatch calls answered S_OK with nothing written", False)
@@ -74,4 +77,4 @@ WRONG = Path("wrong", "IDispatch results answered with a value of another type",
 # listener hears of it through its TavoOnEventError.
 DISPATCH_REFUSED = Path("dispatchRefused", "events the IDispatch sink refuses", True)
 VTABLE_REFUSED = Path("vtableRefused", "events the dual sink's IDispatch::Invoke refuses", True)
-PATHS = (DISPATCH, VTABLE, DISPATCH_EVENTS, VTABLE_EVENTS, EMPTY, FAILING, WRONG, DISPATCH_REFUSED, VTABLE_REFUSED)
+PATHS = (DISPATCH, VTABLE, DISPATCH_EVENTS, VTABLE_EVENTS, DUAL_EVENTS, EMPTY, FAILING, WRONG, DISPATCH_REFUSED, VTABLE_REFUSED)

@@ -46,7 +46,7 @@ class Generated:
 
 CLASS_OF_PATH = {"dispatch": "IShapesDisp", "vtable": "IShapesVtbl", "empty": "IShapesDisp",
                  "failing": "IShapesDisp", "wrong": "IShapesDisp", "dispatchEvents": "DShapesEvents",
-                 "vtableEvents": "IShapesEvents", "dispatchRefused": "DShapesEvents", "vtableRefused": "IShapesEvents"}
+                 "vtableEvents": "IShapesEvents", "dualEvents": "IShapesEvents", "dispatchRefused": "DShapesEvents", "vtableRefused": "IShapesEvents"}
 
 
 # ---------------------------------------------------------------- expected Java types
@@ -459,21 +459,27 @@ def events_program(name, doc, path, refused_path, generated, build):
         methods.append("        @Override\n        public %s %s(%s) {\n%s\n        }\n\n"
                        % (result, method, decl, "\n".join("            %s" % b for b in body)))
     vtable = "true" if path is F.VTABLE_EVENTS else "false"
-    for method, cell in cells.items():
-        e = T.expectation(cell, build)
-        if isinstance(e, T.Refused):
-            continue
-        signature = listener.get(method)
-        if signature != expected(cell):
-            got = "missing" if signature is None else show_signature(signature)
-            program.calls.append("c.mismatch(%s, %s, %s);" % (java_string(cell.name), java_string(got),
-                                                             java_string(show_signature(expected(cell)))))
-        else:
-            fire = "() -> c.fire(%s, %s)" % (java_string(method), vtable)
-            if isinstance(e, T.Throws):
-                program.calls.append(throws_call(cell.name, e, fire))
+    # The dual interface's events again through its sinks' Invoke.
+    fired = [(cells, "() -> c.fire(%%s, %s)" % vtable)]
+    if path is F.VTABLE_EVENTS:
+        fired.append(({c.shape.method: c for c in T.event_cells() if c.path is F.DUAL_EVENTS},
+                      "() -> c.fireThroughInvoke(%s)"))
+    for path_cells, fire_form in fired:
+        for method, cell in path_cells.items():
+            e = T.expectation(cell, build)
+            if isinstance(e, T.Refused):
+                continue
+            signature = listener.get(method)
+            if signature != expected(cell):
+                got = "missing" if signature is None else show_signature(signature)
+                program.calls.append("c.mismatch(%s, %s, %s);" % (java_string(cell.name), java_string(got),
+                                                                 java_string(show_signature(expected(cell)))))
             else:
-                program.calls.append("c.run(%s, %s);" % (java_string(cell.name), fire))
+                fire = fire_form % java_string(method)
+                if isinstance(e, T.Throws):
+                    program.calls.append(throws_call(cell.name, e, fire))
+                else:
+                    program.calls.append("c.run(%s, %s);" % (java_string(cell.name), fire))
     # The events the sink refuses: the listener hears only of the refusals.
     for cell in T.refused_cells():
         if cell.path is not refused_path or isinstance(T.expectation(cell, build), T.Refused):
@@ -501,8 +507,9 @@ PROGRAMS = (
     ("VtableCalls", "Every shape through the virtual table.", (F.VTABLE,)),
     ("DispatchEvents", "Every event shape into the sink of a dispinterface, and the events it refuses.",
      (F.DISPATCH_EVENTS, F.DISPATCH_REFUSED)),
-    ("VtableEvents", "Every event shape into the virtual-table sink of a dual event interface, and the events its "
-     "IDispatch::Invoke refuses.", (F.VTABLE_EVENTS, F.VTABLE_REFUSED)),
+    ("VtableEvents", "Every event shape into the virtual-table sink of a dual event interface, through its virtual "
+     "table and through its IDispatch::Invoke, and the events its IDispatch::Invoke refuses.",
+     (F.VTABLE_EVENTS, F.VTABLE_REFUSED)),
     ("AnswerCalls", "Every IDispatch shape against a server that answers S_OK with nothing written, one that fails, "
      "and one that answers a result of another type.", (F.EMPTY, F.FAILING, F.WRONG)),
 )

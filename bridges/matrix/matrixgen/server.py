@@ -462,8 +462,12 @@ def event_fire(shape, events, build=None):
     """The firing of one event to every advised sink of one kind."""
     k, f, name = shape.kind, shape.form, shape.method
     number = L.dispid(events, shape)
-    out = ["HRESULT Shapes::Fire%s(bool vtable) {\n" % name,
-           "    std::vector<IUnknown*> sinks = ( vtable ? dualPoint_ : dispatchPoint_ ).Sinks( vtable ? IID_IShapesEvents : IID_IDispatch );\n",
+    # how: 0 the dispinterface's sinks through Invoke, 1 the dual
+    # interface's through their virtual table, 2 the dual interface's
+    # through Invoke, the argument named (DISPID 0).
+    out = ["HRESULT Shapes::Fire%s(int how) {\n" % name,
+           "    bool vtable = how == 1;\n",
+           "    std::vector<IUnknown*> sinks = ( how == 0 ? dispatchPoint_ : dualPoint_ ).Sinks( vtable ? IID_IShapesEvents : IID_IDispatch );\n",
            "    if ( sinks.empty()) return Bad( \"%s\", \"no listener\" );\n" % name,
            "    HRESULT answer = S_OK;\n",
            "    for ( IUnknown* sink : sinks ) {\n"]
@@ -527,7 +531,8 @@ def event_fire(shape, events, build=None):
             out.append("            V_VT(&arg) = VT_BYREF | %s;\n            V_BYREF(&arg) = &slot;\n" % k.vt)
         else:
             out.append("            V_VT(&arg) = %s;\n            %s = slot;\n" % (k.vt, k.v_get("&arg")))
-    out.append("            DISPPARAMS params = { &arg, 0, 1, 0 };\n")
+    out.append("            DISPID named = 0;\n")
+    out.append("            DISPPARAMS params = { &arg, how == 2 ? &named : 0, 1, how == 2 ? 1u : 0u };\n")
     out.append("            hr = static_cast<IDispatch*>( sink )->Invoke( %d, IID_NULL, 0, DISPATCH_METHOD, &params, 0, 0, 0 );\n" % number)
     out.append(info_release)
     out.append("        }\n")
@@ -627,7 +632,7 @@ def write_server(out, build=None):
     for s in calls:
         w("    HRESULT Invoke%s(DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo);\n" % s.method)
     for s in events:
-        w("    HRESULT Fire%s(bool vtable);\n" % s.method)
+        w("    HRESULT Fire%s(int how);\n" % s.method)
     w("    HRESULT InvokeControl(DISPID id, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo);\n")
     w("\n")
     w("    LONG refs_ = 0;\n    ConnectionPoint dispatchPoint_;\n    ConnectionPoint dualPoint_;\n};\n\n")
@@ -657,9 +662,12 @@ def write_server(out, build=None):
     w("HRESULT Shapes::Balance(LONG* references) {\n")
     w("    if (!references) return E_POINTER;\n    *references = Outstanding();\n    return S_OK;\n}\n\n")
     w("HRESULT Shapes::Fire(BSTR event, VARIANT_BOOL throughVtable) {\n")
+    w("    // \"<event>@Invoke\" through the virtual table's interface: its sinks'\n")
+    w("    // IDispatch::Invoke, with the argument named.\n")
     w("    bool vtable = throughVtable != VARIANT_FALSE;\n")
     for s in events:
-        w("    if (BstrIs(event, L\"%s\")) return Fire%s(vtable);\n" % (s.method, s.method))
+        w("    if (BstrIs(event, L\"%s\")) return Fire%s(vtable ? 1 : 0);\n" % (s.method, s.method))
+        w("    if (vtable && BstrIs(event, L\"%s@Invoke\")) return Fire%s(2);\n" % (s.method, s.method))
     w("    return Bad(\"Fire\", \"no such event \" + ShowText(event));\n}\n\n")
     w("HRESULT Shapes::MakeLoose(LONG id, IUnknown** loose) {\n")
     w("    if (!loose) return E_POINTER;\n    *loose = NewLoose(id);\n    return S_OK;\n}\n\n")

@@ -74,7 +74,7 @@ def rule(kinds, forms, paths, expectation, build=None):
 
 
 CALLS = "dispatch vtable"
-EVENTS = "dispatchEvents vtableEvents"
+EVENTS = "dispatchEvents vtableEvents dualEvents"
 SCALARS = "In InRef Out InOut Ret"
 POINTERS2 = "InRef2 Out2 InOut2 Ret2"
 ARRAYS = "ArrIn ArrInRef ArrOut ArrInOut ArrRet"
@@ -126,8 +126,9 @@ RULES = [
     rule(RECORDS_WITHOUT_ID, "ArrIn ArrInRef ArrOut ArrInOut", "dispatch", NO_RECORD),
     rule(RECORDS_WITHOUT_ID, "ArrIn ArrInRef ArrOut ArrInOut", "vtable", Throws("Unsupported record type")),
     # The same in an event: the listener gets the array, but its array cannot
-    # go back to the caller (each sink says so as its call path would).
-    rule(RECORDS_WITHOUT_ID, "ArrOut ArrInOut", "dispatchEvents", NO_RECORD),
+    # go back to the caller (each sink says so as its call path would; a
+    # dual sink's Invoke as the IDispatch sink).
+    rule(RECORDS_WITHOUT_ID, "ArrOut ArrInOut", "dispatchEvents dualEvents", NO_RECORD),
     rule(RECORDS_WITHOUT_ID, "ArrOut ArrInOut", "vtableEvents", Throws("Unsupported record type")),
     # The stand-in runtime finds a record's IRecordInfo through the registered
     # type library, which the linux32 build has not: what goes to COM fails.
@@ -160,7 +161,7 @@ def call_cells():
 
 def event_cells():
     shapes = L.event_shapes()
-    return [Cell(s, p) for p in (F.DISPATCH_EVENTS, F.VTABLE_EVENTS) for s in shapes]
+    return [Cell(s, p) for p in (F.DISPATCH_EVENTS, F.VTABLE_EVENTS, F.DUAL_EVENTS) for s in shapes]
 
 
 def answer_shapes(build):

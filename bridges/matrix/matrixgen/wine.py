@@ -444,7 +444,8 @@ def listener_methods():
     method for (an out-only array's holder comes without one)."""
     rows = []
     for cell in T.event_cells():
-        if isinstance(T.expectation(cell, "win32"), T.Refused):
+        # The dual interface's events through its Invoke reach the same methods.
+        if cell.path is F.DUAL_EVENTS or isinstance(T.expectation(cell, "win32"), T.Refused):
             continue
         result, params = J.expected(cell)
         makes_array = any(p.endswith("[]") or (p.startswith("brivel.out.") and cell.shape.form is not F.ARR_OUT)
@@ -465,7 +466,8 @@ def event_body(cell, params):
     m = cell.shape.method
     handler = "\n".join("        %s" % line for line in listener_body(cell, params))
     return ['c.J.OnCall("%s", [&c](jobject, fakejava::Args& a) -> jvalue {' % m, handler.rstrip(), "    (void) a;", "});",
-            "c.Fire(%s, %s);" % (u16(m), "true" if cell.path is F.VTABLE_EVENTS else "false")]
+            "c.Fire(%s, %s);" % (u16(m), "true" if cell.path is F.VTABLE_EVENTS else
+                                 "true, true" if cell.path is F.DUAL_EVENTS else "false")]
 
 
 # ---------------------------------------------------------------- the file

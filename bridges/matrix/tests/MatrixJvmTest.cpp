@@ -111,7 +111,7 @@ TEST_F(MatrixOnTheVm, EveryEventShapeIntoTheDispatchSinkAndItsRefusals) {
 }
 
 TEST_F(MatrixOnTheVm, EveryEventShapeIntoTheVirtualTableSinkAndItsRefusals) {
-    Passes("VtableEvents", {"vtableEvents", "vtableRefused"});
+    Passes("VtableEvents", {"vtableEvents", "dualEvents", "vtableRefused"});
 }
 
 TEST_F(MatrixOnTheVm, EmptyFailingAndWrongAnswersThroughIDispatch) {

@@ -101,7 +101,7 @@ TEST_F(MatrixUnderWine, EveryShapeThroughTheVirtualTable) {
 }
 
 TEST_F(MatrixUnderWine, EveryEventShapeIntoBothSinks) {
-    RunCells({"dispatchEvents", "vtableEvents"});
+    RunCells({"dispatchEvents", "vtableEvents", "dualEvents"});
 }
 
 TEST_F(MatrixUnderWine, EveryEventBothSinksRefuse) {

@@ -285,8 +285,11 @@ void Cells::Heard(const char* event, const std::string& complaint) {
     if (!complaint.empty() && complaint_.empty()) complaint_ = complaint;
 }
 
-void Cells::Fire(const char16_t* event, bool throughVtable) {
-    BSTR name = SysAllocString(reinterpret_cast<const OLECHAR*>(event));
+void Cells::Fire(const char16_t* event, bool throughVtable, bool throughInvoke) {
+    // The server fires "<event>@Invoke" into the dual interface's sinks
+    // through IDispatch::Invoke, with the argument named.
+    std::u16string fired = std::u16string(event) + (throughInvoke ? u"@Invoke" : u"");
+    BSTR name = SysAllocString(reinterpret_cast<const OLECHAR*>(fired.c_str()));
     J.FailArrayCreation(starved_);
     J.FailElementLending(lending_ == Lending::FromTheStart);
     int refusedLends = J.counts().refusedLends;

@@ -154,8 +154,10 @@ public:
     // Events: fires one through the server and checks that its listener was
     // reached and found its arguments right; a brivel.TavoException that the
     // sink handed the listener is left pending for the cell's expectation.
+    // A dual interface's event goes through its sinks' IDispatch::Invoke,
+    // the argument named, where `throughInvoke`.
     void Heard(const char* event, const std::string& complaint);
-    void Fire(const char16_t* event, bool throughVtable);
+    void Fire(const char16_t* event, bool throughVtable, bool throughInvoke = false);
     // Fires the event into the sink's IDispatch::Invoke without its argument
     // and, where the sink types it, with one of another type: the server
     // checks the refusals, the listener must hear of each and of nothing else.

@@ -220,6 +220,19 @@ public final class Cells {
      */
     public void fire(String event, boolean throughVtable) throws TavoException {
         control.Fire(event, throughVtable);
+        checkFired(event);
+    }
+
+    /**
+     * Fires a dual interface's event into its sinks' IDispatch::Invoke, with
+     * the argument named, and checks it as fire does.
+     */
+    public void fireThroughInvoke(String event) throws TavoException {
+        control.Fire(event + "@Invoke", true);
+        checkFired(event);
+    }
+
+    private void checkFired(String event) throws TavoException {
         if (!sinkErrors.isEmpty()) throw new AssertionError("the listener was told: " + String.join("; ", sinkErrors));
         if (!event.equals(heard)) throw new AssertionError("the listener was not reached (" + heard + ")");
         if (listenerComplaint != null) throw new AssertionError("the listener found " + listenerComplaint);
