@@ -194,11 +194,12 @@ def sink_types(shape):
 
 def type_refusals(shape):
     """How many arguments of another type the server fires an event with
-    (each refused): one where the sink types the argument, and a record
-    besides a token also a smaller record of another type."""
+    (each refused), where the sink types the argument: a token where a value
+    belongs, a text where an object does, both where a record does, and
+    everywhere a smaller record of another type."""
     if not sink_types(shape):
         return 0
-    return 2 if isinstance(shape.kind, K.Record) and not shape.form.array else 1
+    return 3 if isinstance(shape.kind, K.Record) and not shape.form.array else 2
 
 
 def refused_cells():

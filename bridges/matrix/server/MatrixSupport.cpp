@@ -388,64 +388,65 @@ HRESULT FireRefusedEvent(const std::vector<IUnknown*>& sinks, const RefusedEvent
                 answer = Bad(event.name, "with more names than arguments the sink answered " + Show(static_cast<long long>(hr)));
         }
         if (event.wrong != WrongArgument::None) {
-            IUnknown* token = NewToken(9);
-            BSTR text = SysAllocString(L"not an object");
-            IUnknown* const heldToken = token;
-            const BSTR heldText = text;
-            VARIANT arg;
-            VariantInit(&arg);
-            switch (event.wrong) {
-            case WrongArgument::Value:
-            case WrongArgument::Record:
-                V_VT(&arg) = VT_UNKNOWN;
-                V_UNKNOWN(&arg) = token;
-                break;
-            case WrongArgument::ValueByRef:
-            case WrongArgument::RecordByRef:
-                V_VT(&arg) = VT_BYREF | VT_UNKNOWN;
-                V_UNKNOWNREF(&arg) = &token;
-                break;
-            case WrongArgument::Object:
-                V_VT(&arg) = VT_BSTR;
-                V_BSTR(&arg) = text;
-                break;
-            default:
-                V_VT(&arg) = VT_BYREF | VT_BSTR;
-                V_BSTRREF(&arg) = &text;
-                break;
-            }
-            DISPPARAMS params = {&arg, nullptr, 1, 0};
-            argErr = 99;
-            hr = dispatch->Invoke(event.dispid, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, &argErr);
-            if ((hr != DISP_E_TYPEMISMATCH || argErr != 0) && answer == S_OK)
-                answer = Bad(event.name, "with an argument of another type the sink answered " +
-                                             Show(static_cast<long long>(hr)) + ", argument " + Show(static_cast<long long>(argErr)));
-            // A refused argument is left as it came.
-            if ((token != heldToken || text != heldText) && answer == S_OK)
-                answer = Bad(event.name, "the sink changed the argument it refused");
-            heldToken->Release();
-            SysFreeString(heldText);
-        }
-        if (event.wrong == WrongArgument::Record || event.wrong == WrongArgument::RecordByRef) {
-            // A record of 4 bytes, followed by bytes that are none of it.
+            bool byRef = event.wrong == WrongArgument::ValueByRef || event.wrong == WrongArgument::ObjectByRef ||
+                         event.wrong == WrongArgument::RecordByRef;
+            bool object = event.wrong == WrongArgument::Object || event.wrong == WrongArgument::ObjectByRef;
+            bool record = event.wrong == WrongArgument::Record || event.wrong == WrongArgument::RecordByRef;
+            // The values of other types: an object where a value or a record
+            // belongs, a text where an object or a record does, a record of
+            // another type (4 bytes, followed by bytes that are none of it)
+            // everywhere.
+            enum class Other { Token, Text, SmallRecord };
+            std::vector<Other> others;
+            if (!object) others.push_back(Other::Token);
+            if (object || record) others.push_back(Other::Text);
+            others.push_back(Other::SmallRecord);
             static const GUID kOtherRecord = {0x7e2e7001, 0x0000, 0x4000, {0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x98}};
-            unsigned char bytes[12];
-            memset(bytes, 0x3C, sizeof bytes);
-            IRecordInfo* info = NewRecordInfo(kOtherRecord, L"Small", 4);
-            VARIANT arg;
-            VariantInit(&arg);
-            V_VT(&arg) = event.wrong == WrongArgument::RecordByRef ? VT_BYREF | VT_RECORD : VT_RECORD;
-            arg.pvRecord = bytes;
-            arg.pRecInfo = info;
-            DISPPARAMS params = {&arg, nullptr, 1, 0};
-            argErr = 99;
-            hr = dispatch->Invoke(event.dispid, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, &argErr);
-            if ((hr != DISP_E_TYPEMISMATCH || argErr != 0) && answer == S_OK)
-                answer = Bad(event.name, "with a smaller record of another type the sink answered " +
-                                             Show(static_cast<long long>(hr)) + ", argument " + Show(static_cast<long long>(argErr)));
-            if (!std::all_of(bytes, bytes + sizeof bytes, [](unsigned char b) { return b == 0x3C; }) && answer == S_OK)
-                answer = Bad(event.name, "the sink wrote into a smaller record of another type, or past it");
-            info->Release();
+            for (Other other : others) {
+                IUnknown* token = NewToken(9);
+                BSTR text = SysAllocString(L"not an object");
+                IUnknown* const heldToken = token;
+                const BSTR heldText = text;
+                unsigned char bytes[12];
+                memset(bytes, 0x3C, sizeof bytes);
+                IRecordInfo* info = other == Other::SmallRecord ? NewRecordInfo(kOtherRecord, L"Small", 4) : nullptr;
+                VARIANT arg;
+                VariantInit(&arg);
+                const char* what = "an object";
+                switch (other) {
+                case Other::Token:
+                    V_VT(&arg) = byRef ? VT_BYREF | VT_UNKNOWN : VT_UNKNOWN;
+                    if (byRef) V_UNKNOWNREF(&arg) = &token;
+                    else V_UNKNOWN(&arg) = token;
+                    break;
+                case Other::Text:
+                    what = "a text";
+                    V_VT(&arg) = byRef ? VT_BYREF | VT_BSTR : VT_BSTR;
+                    if (byRef) V_BSTRREF(&arg) = &text;
+                    else V_BSTR(&arg) = text;
+                    break;
+                case Other::SmallRecord:
+                    what = "a smaller record of another type";
+                    V_VT(&arg) = byRef ? VT_BYREF | VT_RECORD : VT_RECORD;
+                    arg.pvRecord = bytes;
+                    arg.pRecInfo = info;
+                    break;
+                }
+                DISPPARAMS params = {&arg, nullptr, 1, 0};
+                argErr = 99;
+                hr = dispatch->Invoke(event.dispid, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, &argErr);
+                if ((hr != DISP_E_TYPEMISMATCH || argErr != 0) && answer == S_OK)
+                    answer = Bad(event.name, std::string("with ") + what + " the sink answered " +
+                                                 Show(static_cast<long long>(hr)) + ", argument " + Show(static_cast<long long>(argErr)));
+                // A refused argument is left as it came.
+                if ((token != heldToken || text != heldText ||
+                     !std::all_of(bytes, bytes + sizeof bytes, [](unsigned char b) { return b == 0x3C; })) &&
+                    answer == S_OK)
+                    answer = Bad(event.name, std::string("the sink changed ") + what + " it refused, or wrote past it");
+                heldToken->Release();
+                SysFreeString(heldText);
+                if (info) info->Release();
+            }
         }
         sink->Release();
     }

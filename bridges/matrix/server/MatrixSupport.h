@@ -127,15 +127,15 @@ std::string ShowLoose(IUnknown* pointer);
 
 // ---- events a sink must refuse
 
-// What argument of another type than declared an event is fired with.
+// What arguments of other types than declared an event is fired with.
 enum class WrongArgument {
     None,         // the sink takes the argument as it comes: only a missing one is refused
-    Value,        // a value: a token as VT_UNKNOWN
-    ValueByRef,   // a value by reference: VT_BYREF | VT_UNKNOWN
-    Object,       // an object: a text (VT_BSTR)
-    ObjectByRef,  // an object by reference: VT_BYREF | VT_BSTR
-    Record,       // a record: a token as VT_UNKNOWN, and a smaller record of another type
-    RecordByRef,  // a record by reference: VT_BYREF | VT_UNKNOWN, and that record
+    Value,        // a value: a token as VT_UNKNOWN, and a record of another type
+    ValueByRef,   // a value by reference: the same, VT_BYREF
+    Object,       // an object: a text (VT_BSTR), and a record of another type
+    ObjectByRef,  // an object by reference: the same, VT_BYREF
+    Record,       // a record: a token as VT_UNKNOWN, a text, and a smaller record of another type
+    RecordByRef,  // a record by reference: the same, VT_BYREF
 };
 struct RefusedEvent {
     const char* name;
@@ -145,12 +145,12 @@ struct RefusedEvent {
 };
 // Fires the event through each sink's IDispatch::Invoke with no argument,
 // then with one argument and two names (both of which it must refuse with
-// DISP_E_BADPARAMCOUNT) and, unless `wrong` is
-// None, with one argument of another type (DISP_E_TYPEMISMATCH, the
-// argument's index 0 in puArgErr); a record event also with a record of
-// another type, 4 bytes long where the event's is longer (refused the same
-// way, and neither that record nor the bytes after it touched); releases the
-// sinks. A complaint when a sink answered otherwise.
+// DISP_E_BADPARAMCOUNT) and, unless `wrong` is None, with each argument of
+// another type that `wrong` names (DISP_E_TYPEMISMATCH, the argument's index
+// 0 in puArgErr, and the argument left as it came); the record of another
+// type is 4 bytes long where a record event's is longer (neither it nor the
+// bytes after it may be touched); releases the sinks. A complaint when a
+// sink answered otherwise.
 HRESULT FireRefusedEvent(const std::vector<IUnknown*>& sinks, const RefusedEvent& event);
 
 // ---- records
