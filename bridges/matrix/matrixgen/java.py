@@ -209,6 +209,15 @@ def empty_value(kind):
 PRIMITIVES = ("boolean", "byte", "short", "int", "long", "float", "double")
 
 
+def passes_primitive(cell):
+    """Whether the cell's IDispatch method takes its only argument, an IN
+    value, as a Java primitive (nothing can come back in it)."""
+    k, f = cell.shape.kind, cell.shape.form
+    if f.result or f.array or f.writes or is_bytes(k, f):
+        return False
+    return expected(T.Cell(cell.shape, F.DISPATCH))[1][0] in PRIMITIVES
+
+
 def empty_body(cell, var):
     """An IDispatch cell against the server that writes nothing: no crash, no
     leak, a result reads as the empty VARIANT converted, an out-only

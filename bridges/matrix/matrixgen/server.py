@@ -14,6 +14,7 @@ declared type (it is written through that pointer).
 import re
 
 from . import forms as F
+from . import java as J
 from . import kinds as K
 from . import library as L
 from . import table as T
@@ -754,10 +755,33 @@ def write_server(out, build=None):
     for s in calls:
         w("    case %d: return \"%s\";\n" % (L.dispid(calls, s), s.method))
     w("    default: return \"?\";\n    }\n}\n\n")
+    # The shapes whose IN value comes from a Java primitive by value: nothing
+    # can come back in it, so the empty server checks what it received.
+    checked = [c.shape for c in T.answer_cells(build) if c.path is F.EMPTY and J.passes_primitive(c)]
     w("// Answers S_OK to every call and writes nothing: its results are VT_EMPTY.\n")
+    w("// A number or boolean handed over by value is checked as Shapes checks it\n")
+    w("// (the caller has nothing else to show for it).\n")
     w("class EmptyShapes : public DispatchOnly {\npublic:\n")
-    w("    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override {\n")
-    w("        if (result) VariantInit(result);\n        return S_OK;\n    }\n};\n\n")
+    w("    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo, UINT*) override {\n")
+    w("        if (result) VariantInit(result);\n        switch (id) {\n")
+    for sh in checked:
+        w("        case %d: return Check%s(params, excepInfo);\n" % (L.dispid(calls, sh), sh.method))
+    w("        default: return S_OK;\n        }\n    }\n\nprivate:\n")
+    for sh in checked:
+        w("    static HRESULT Check%s(DISPPARAMS* params, EXCEPINFO* excepInfo) {\n" % sh.method)
+        w("        VARIANT* arg = ArgumentAt( params, 0 );\n")
+        w("        if ( !arg ) return BadInvoke( \"%s\", \"no argument\", excepInfo );\n" % sh.method)
+        if sh.form is F.IN:
+            code, cleanup = by_value(sh.kind, "arg", sh.method, "local")
+            checked_expr = "local"
+        else:
+            code, cleanup = by_reference(sh.kind, "arg", sh.method, "local", in_only=True)
+            checked_expr = "*local"
+        body = code + check_value(sh.kind, sh.method, checked_expr, sh.kind.values[0]).replace(
+            "return Bad(", "return Bad(") + cleanup + "    return S_OK;\n"
+        w("".join("    " + line + "\n" for line in body.rstrip("\n").split("\n")))
+        w("    }\n")
+    w("};\n\n")
     w("// Fails every call with DISP_E_EXCEPTION and its EXCEPINFO: \"Failing <method>\".\n")
     w("class FailingShapes : public DispatchOnly {\npublic:\n")
     w("    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO* excepInfo,\n")
