@@ -212,10 +212,14 @@ void CSafeArrayTypeMapper::WriteHolderStore(FILE* f, const char* i, const char* 
     fprintf(f, "%s{\n", i);
     CString inner = CString(i) + "\t";
     WriteJavaArrayFrom(f, inner, "env", source, local);
-    fprintf(f, "%sjfieldID %sField = env->GetFieldID( env->GetObjectClass( %s ), \"array\", \"%s\" );\n", inner.c_str(),
+    // An array or element the VM could not make leaves its exception
+    // pending: the holder is left as it was.
+    fprintf(f, "%sif ( ! env->ExceptionCheck()) {\n", inner.c_str());
+    fprintf(f, "%s\tjfieldID %sField = env->GetFieldID( env->GetObjectClass( %s ), \"array\", \"%s\" );\n", inner.c_str(),
             local, holder, field.c_str());
-    fprintf(f, "%sif ( %sField != 0 ) env->SetObjectField( %s, %sField, %s );\n", inner.c_str(), local, holder, local,
+    fprintf(f, "%s\tif ( %sField != 0 ) env->SetObjectField( %s, %sField, %s );\n", inner.c_str(), local, holder, local,
             local);
+    fprintf(f, "%s}\n", inner.c_str());
     fprintf(f, "%sif ( %s != 0 ) env->DeleteLocalRef( %s );\n", inner.c_str(), local, local);
     fprintf(f, "%s}\n", i);
 }

@@ -44,7 +44,7 @@ static void WriteOutCopy(FILE* f, const char* t, int n) {
     fprintf(f, "%sjobject outColorObj__%d = env->NewObject( outColorClass__%d,\n", t, n, n);
     fprintf(f, "              env->GetMethodID( outColorClass__%d, \"<init>\", \"(III)V\"), GetRValue( outColor__%d ), GetGValue( outColor__%d ), GetBValue( outColor__%d ));\n",
             n, n, n, n);
-    fprintf(f, "%senv->SetObjectArrayElement((jobjectArray)arg%d, 0, outColorObj__%d );\n", t, n, n);
+    EmitOutElementStore(f, t, n, FormattedText("outColorObj__%d", n));
 }
 
 // A COM colour expression into a new java.awt.Color local named by prefix

@@ -45,9 +45,9 @@ void CDateTypeMapper::EmitInvokeArgument(const CMapperCall&, int n, int v, bool 
 
 void CDateTypeMapper::EmitInvokeOutCopy(const CMapperCall&, int n, int v, int, FILE* f) {
     if (m_byRef)
-        fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelDateToJobject( env, *V_DATEREF( &vargs[%d] ) ));\n", n, v);
+        EmitOutElementStore(f, "\t\t", n, FormattedText("brivelDateToJobject( env, *V_DATEREF( &vargs[%d] ) )", v));
     else
-        fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelDateToJobject( env, V_DATE( &vargs[%d] ) ));\n", n, v);
+        EmitOutElementStore(f, "\t\t", n, FormattedText("brivelDateToJobject( env, V_DATE( &vargs[%d] ) )", v));
 }
 
 void CDateTypeMapper::EmitInvokeReturn(FILE* f) {
@@ -65,7 +65,7 @@ void CDateTypeMapper::EmitVtblArgumentSetup(const CMapperCall&, int n, bool outO
 void CDateTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) { text.Format(m_byRef ? "&date__%d" : "date__%d", n); }
 
 void CDateTypeMapper::EmitVtblOutCopy(const CMapperCall&, int n, int, FILE* f) {
-    fprintf(f, "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelDateToJobject( env, date__%d ));\n", n, n);
+    EmitOutElementStore(f, "\t", n, FormattedText("brivelDateToJobject( env, date__%d )", n));
 }
 
 void CDateTypeMapper::EmitVtblReturnDecl(const CMapperCall&, FILE* f) { fputs("\tDATE retVal = 0;\n", f); }
@@ -200,12 +200,12 @@ void CFiletimeTypeMapper::EmitInvokeArgument(const CMapperCall&, int n, int v, b
 
 void CFiletimeTypeMapper::EmitInvokeOutCopy(const CMapperCall&, int n, int v, int, FILE* f) {
     if (m_byRef) {
-        fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelFiletimeToJobject( env, &temp__%d ));\n", n, n);
+        EmitOutElementStore(f, "\t\t", n, FormattedText("brivelFiletimeToJobject( env, &temp__%d )", n));
     } else {
         CString slot, place;
         slot.Format("vargs[%d]", v);
         place.Format(kFiletimeInVariant, slot.c_str(), slot.c_str(), slot.c_str());
-        fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelFiletimeToJobject( env, %s ));\n", n, place.c_str());
+        EmitOutElementStore(f, "\t\t", n, FormattedText("brivelFiletimeToJobject( env, %s )", place.c_str()));
     }
 }
 
@@ -236,7 +236,7 @@ void CFiletimeTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {
 }
 
 void CFiletimeTypeMapper::EmitVtblOutCopy(const CMapperCall&, int n, int, FILE* f) {
-    fprintf(f, "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelFiletimeToJobject( env, &filetime__%d ));\n", n, n);
+    EmitOutElementStore(f, "\t", n, FormattedText("brivelFiletimeToJobject( env, &filetime__%d )", n));
 }
 
 void CFiletimeTypeMapper::EmitVtblReturnDecl(const CMapperCall&, FILE* f) { fputs("\tFILETIME retVal;\n\tretVal.dwLowDateTime = retVal.dwHighDateTime = 0;\n", f); }

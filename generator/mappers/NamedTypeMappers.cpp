@@ -25,8 +25,7 @@ void CEnumTypeMapper::EmitInvokeArgument(const CMapperCall& call, int n, int v, 
 }
 
 void CEnumTypeMapper::EmitInvokeOutCopy(const CMapperCall&, int n, int, int, FILE* f) {
-    fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelIntToEnumeratedObject( env, temp__%d, \"%s\" ));\n",
-            n, n, ClassPath().c_str());
+    EmitOutElementStore(f, "\t\t", n, FormattedText("brivelIntToEnumeratedObject( env, temp__%d, \"%s\" )", n, ClassPath().c_str()));
 }
 
 // An enumeration value travels as VT_I4 (read through, by the coercion,
@@ -50,8 +49,7 @@ void CEnumTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {
 }
 
 void CEnumTypeMapper::EmitVtblOutCopy(const CMapperCall&, int n, int, FILE* f) {
-    fprintf(f, "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelIntToEnumeratedObject( env, enum__%d, \"%s\" ));\n",
-            n, n, ClassPath().c_str());
+    EmitOutElementStore(f, "\t", n, FormattedText("brivelIntToEnumeratedObject( env, enum__%d, \"%s\" )", n, ClassPath().c_str()));
 }
 
 void CEnumTypeMapper::EmitVtblReturnDecl(const CMapperCall&, FILE* f) { fprintf(f, "\tint retVal = 0;\n"); }
@@ -147,8 +145,7 @@ const char* CDispatchTypeMapper::ComFieldIdCall() {
 }
 
 void CDispatchTypeMapper::EmitInvokeOutCopy(const CMapperCall&, int n, int, int, FILE* f) {
-    fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelUnknownToInterfaceObject( env, temp__%d, \"%s\" ));\n",
-            n, n, ClassPath().c_str());
+    EmitOutElementStore(f, "\t\t", n, FormattedText("brivelUnknownToInterfaceObject( env, temp__%d, \"%s\" )", n, ClassPath().c_str()));
 }
 
 // By reference the local holds a reference of ours after the call, on every
@@ -195,8 +192,7 @@ void CDispatchTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {
 }
 
 void CDispatchTypeMapper::EmitVtblOutCopy(const CMapperCall&, int n, int, FILE* f) {
-    fprintf(f, "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelUnknownToInterfaceObject( env, idisp__%d, \"%s\" ));\n",
-            n, n, ClassPath().c_str());
+    EmitOutElementStore(f, "\t", n, FormattedText("brivelUnknownToInterfaceObject( env, idisp__%d, \"%s\" )", n, ClassPath().c_str()));
 }
 
 void CDispatchTypeMapper::EmitVtblCleanup(int n, const char*, FILE* f) {

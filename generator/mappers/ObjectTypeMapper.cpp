@@ -26,8 +26,7 @@ void CObjectTypeMapper::EmitInvokeArgument(const CMapperCall&, int n, int v, boo
 }
 
 void CObjectTypeMapper::EmitInvokeOutCopy(const CMapperCall&, int n, int, int, FILE* f) {
-    fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__%d,  brivelIIDMap, %d ));\n",
-            n, n, RowCount());
+    EmitOutElementStore(f, "\t\t", n, FormattedText("brivelBestUnknownToJobject( env, (IUnknown *) temp__%d,  brivelIIDMap, %d )", n, RowCount()));
 }
 
 void CObjectTypeMapper::EmitInvokeCleanup(int n, int, FILE* f) {
@@ -86,9 +85,10 @@ void CObjectTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {
 }
 
 void CObjectTypeMapper::EmitVtblOutCopy(const CMapperCall&, int n, int, FILE* f) {
-    fprintf(f, m_level == 2 ? "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__%d, brivelIIDMap, %d ));\n"
-                            : "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelBestUnknownToJobject( env, (IUnknown *) idisp__%d, brivelIIDMap, %d ));\n",
-            n, n, RowCount());
+    EmitOutElementStore(f, "\t", n,
+                        FormattedText(m_level == 2 ? "brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__%d, brivelIIDMap, %d )"
+                                                   : "brivelBestUnknownToJobject( env, (IUnknown *) idisp__%d, brivelIIDMap, %d )",
+                                      n, RowCount()));
 }
 
 // A slot of the callee's own that the pointer was pointed at is the

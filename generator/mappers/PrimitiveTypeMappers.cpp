@@ -305,7 +305,7 @@ void CLpstrTypeMapper::EmitVtblOutCopy(const CMapperCall&, int n, int, FILE* fil
     target.Format("lpstrOut__%d", n);
     source.Format("lpstr__%d", n);
     WriteAnsiToJstring(file, target, source);
-    fprintf(file, "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, lpstrOut__%d );\n", n, n);
+    EmitOutElementStore(file, "\t", n, FormattedText("lpstrOut__%d", n));
 }
 void CLpstrTypeMapper::EmitVtblCleanup(int n, const char*, FILE* file) {
     if (m_lpstrByRef)

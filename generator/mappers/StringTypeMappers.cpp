@@ -38,9 +38,9 @@ void CStringTypeMapper::EmitInvokeArgument(const CMapperCall& call, int n, int v
 
 void CStringTypeMapper::EmitInvokeOutCopy(const CMapperCall&, int n, int v, int, FILE* f) {
     if (m_byRef)
-        fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelBstrToJstr( env, *V_BSTRREF( &vargs[%d] )));\n", n, v);
+        EmitOutElementStore(f, "\t\t", n, FormattedText("brivelBstrToJstr( env, *V_BSTRREF( &vargs[%d] ))", v));
     else
-        fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelBstrToJstr( env, V_BSTR( &vargs[%d] )));\n", n, v);
+        EmitOutElementStore(f, "\t\t", n, FormattedText("brivelBstrToJstr( env, V_BSTR( &vargs[%d] ))", v));
     fprintf(f, "\t\tVariantClear( &vargs[%d] );\n", v);
 }
 
@@ -75,7 +75,7 @@ void CStringTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {
 }
 
 void CStringTypeMapper::EmitVtblOutCopy(const CMapperCall&, int n, int, FILE* f) {
-    fprintf(f, "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelBstrToJstr( env, bstr__%d ));\n", n, n);
+    EmitOutElementStore(f, "\t", n, FormattedText("brivelBstrToJstr( env, bstr__%d )", n));
 }
 
 void CStringTypeMapper::EmitVtblCleanup(int n, const char*, FILE* f) { fprintf(f, "\tSysFreeString( bstr__%d );\n", n); }
@@ -149,7 +149,7 @@ void CGuidTypeMapper::EmitInvokeArgument(const CMapperCall& call, int n, int v, 
 
 // By reference the callee writes into the local, which goes back to Java.
 void CGuidTypeMapper::EmitInvokeOutCopy(const CMapperCall&, int n, int, int, FILE* f) {
-    fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelGuidToJstr( env, temp__%d ));\n", n, n);
+    EmitOutElementStore(f, "\t\t", n, FormattedText("brivelGuidToJstr( env, temp__%d )", n));
 }
 
 // The result is read through the value's address, and only when the callee
@@ -183,7 +183,7 @@ void CGuidTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {
 }
 
 void CGuidTypeMapper::EmitVtblOutCopy(const CMapperCall&, int n, int, FILE* f) {
-    fprintf(f, "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelGuidToJstr( env, guid__%d ));\n", n, n);
+    EmitOutElementStore(f, "\t", n, FormattedText("brivelGuidToJstr( env, guid__%d )", n));
 }
 
 void CGuidTypeMapper::EmitVtblReturnDecl(const CMapperCall&, FILE* f) {

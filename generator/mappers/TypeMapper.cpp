@@ -1,5 +1,6 @@
 #include "TypeMapper.h"
 
+#include <cstdarg>
 #include <cstring>
 
 void CTypeMapper::WriteClassLiteral(FILE* javaFile) {
@@ -86,6 +87,21 @@ void EmitEventArgumentMadeCheck(FILE* file) {
     fputs("\t\tif ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); "
           "brivelJniEnv->ExceptionClear(); }\n",
           file);
+}
+
+CString FormattedText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = brivel::FormatStringV(format, args);
+    va_end(args);
+    return CString(text.c_str());
+}
+
+void EmitOutElementStore(FILE* file, const char* indent, int n, const CString& value) {
+    fprintf(file, "%sif ( ! env->ExceptionCheck()) {\n", indent);
+    fprintf(file, "%s\tjobject brivelOutValue = %s;\n", indent, value.c_str());
+    fprintf(file, "%s\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelOutValue );\n", indent, n);
+    fprintf(file, "%s}\n", indent);
 }
 
 void EmitOutOnlyEventSlot(const CMapperCall& call, FILE* file, const char* statement) {

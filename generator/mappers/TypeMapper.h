@@ -155,6 +155,16 @@ void EmitOutOnlyEventSlot(const CMapperCall& call, FILE* file, const char* state
 // again where it would call the listener, and calls none.
 void EmitEventArgumentMadeCheck(FILE* file);
 
+// Writes, at `indent`, the store of `value` (a conversion into a Java object,
+// which may fail with the VM's exception pending) as the element of the
+// one-element array arg<n>: nothing is converted while an exception is
+// pending, and nothing stored when the conversion left one (no JNI function
+// but the exception functions may be called then).
+void EmitOutElementStore(FILE* file, const char* indent, int n, const CString& value);
+
+// printf-style text.
+CString FormattedText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Writes the Java null check of a native argument: throws
 // java.lang.NullPointerException, releases the call's earlier arguments and
 // returns when the expression is null.

@@ -112,9 +112,9 @@ void CVariantTypeMapper::EmitInvokeArgument(const CMapperCall& call, int n, int 
 
 void CVariantTypeMapper::EmitInvokeOutCopy(const CMapperCall&, int n, int v, int, FILE* f) {
     if (IsByRef())
-        fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelVariantObject( env, V_VARIANTREF( &vargs[%d] )));\n", n, v);
+        EmitOutElementStore(f, "\t\t", n, FormattedText("brivelVariantObject( env, V_VARIANTREF( &vargs[%d] ))", v));
     else
-        fprintf(f, "\t\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelVariantObject( env, &vargs[%d] ));\n", n, v);
+        EmitOutElementStore(f, "\t\t", n, FormattedText("brivelVariantObject( env, &vargs[%d] )", v));
 }
 
 void CVariantTypeMapper::EmitInvokeCleanup(int n, int v, FILE* f) {
@@ -146,7 +146,7 @@ void CVariantTypeMapper::GetVtblArgumentExpr(int n, int, CString& text) {
 
 void CVariantTypeMapper::EmitVtblOutCopy(const CMapperCall&, int n, int, FILE* f) {
     if (m_level == 0) return;
-    fprintf(f, "\tenv->SetObjectArrayElement((jobjectArray)arg%d, 0, brivelVariantObject( env, tmpVar__%d));\n", n, n);
+    EmitOutElementStore(f, "\t", n, FormattedText("brivelVariantObject( env, tmpVar__%d)", n));
 }
 
 // Through a pointer to a pointer the callee may point the pointer at a

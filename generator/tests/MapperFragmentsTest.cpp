@@ -130,7 +130,7 @@ TEST(VariantMapper, VirtualCallsResultsAndCleanup) {
               "\tVARIANT retVal;\n\tVariantInit( &retVal );\n\tVARIANT * pRetVal = &retVal;\n&pRetVal");
     EXPECT_EQ(Written([](FILE* f) { g_variantLevel0Mapper.EmitVtblOutCopy(CMapperCall(), 1, 0, f); }), "");
     EXPECT_EQ(Written([](FILE* f) { g_variantLevel1Mapper.EmitVtblOutCopy(CMapperCall(), 1, 0, f); }),
-              "\tenv->SetObjectArrayElement((jobjectArray)arg1, 0, brivelVariantObject( env, tmpVar__1));\n");
+              "\tif ( ! env->ExceptionCheck()) {\n\t\tjobject brivelOutValue = brivelVariantObject( env, tmpVar__1);\n\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelOutValue );\n\t}\n");
     EXPECT_EQ(Text([](CString& t) { g_variantLevel2Mapper.GetVtblArgumentExpr(4, 0, t); }), "&tmpVar__4");
     // Through a pointer to a pointer the callee may hand back a VARIANT of
     // its own: the result is read and cleared there, and so is a parameter,
@@ -141,7 +141,7 @@ TEST(VariantMapper, VirtualCallsResultsAndCleanup) {
               "\tif ( tmpVar__4 != &tmpStackVar__4 ) VariantClear( &tmpStackVar__4 );\n\tVariantClear( tmpVar__4 );\n");
     EXPECT_EQ(Written([](FILE* f) { g_variantLevel1Mapper.EmitVtblCleanup(4, "x", f); }), "\tVariantClear( tmpVar__4 );\n");
     EXPECT_EQ(Written([](FILE* f) { g_variantRefMapper.EmitInvokeOutCopy(CMapperCall(), 1, 0, 0, f); }),
-              "\t\tenv->SetObjectArrayElement((jobjectArray)arg1, 0, brivelVariantObject( env, V_VARIANTREF( &vargs[0] )));\n");
+              "\t\tif ( ! env->ExceptionCheck()) {\n\t\t\tjobject brivelOutValue = brivelVariantObject( env, V_VARIANTREF( &vargs[0] ));\n\t\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelOutValue );\n\t\t}\n");
     EXPECT_EQ(Written([](FILE* f) { g_variantMapper.EmitInvokeReturn(f); }),
               "\tjobject retobj = brivelVariantObject( env, &ret );\n\tVariantClear( &ret );\n\treturn retobj;\n");
 }
@@ -187,7 +187,7 @@ TEST(StringMappers, BstrArgumentsAreFreedTheWayTheyWereMade) {
               "\t\treturn 0;\n"
               "\t}\n"
               "\tV_BSTRREF( &vargs[0 ] ) = &temp__1;\n"
-              "\t\tenv->SetObjectArrayElement((jobjectArray)arg1, 0, brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] )));\n"
+              "\t\tif ( ! env->ExceptionCheck()) {\n\t\t\tjobject brivelOutValue = brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] ));\n\t\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelOutValue );\n\t\t}\n"
               "\t\tVariantClear( &vargs[0] );\n"
               "\tSysFreeString( temp__1 );\n");
     EXPECT_EQ(Written([](FILE* f) { g_stringMapper.EmitInvokeCleanup(1, 2, f); }), "\tVariantClear( &vargs[2] );\n");
@@ -202,7 +202,7 @@ TEST(StringMappers, BstrArgumentsAreFreedTheWayTheyWereMade) {
               "\tif ( bstr__0 == 0 && brivelCheckFatalError( env )) {\n"
               "\t\treturn;\n"
               "\t}\n"
-              "\tenv->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBstrToJstr( env, bstr__0 ));\n"
+              "\tif ( ! env->ExceptionCheck()) {\n\t\tjobject brivelOutValue = brivelBstrToJstr( env, bstr__0 );\n\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );\n\t}\n"
               "\tSysFreeString( bstr__0 );\n"
               "\tBSTR retVal = 0;\n"
               "\tjstring retStr = brivelBstrToJstr( env, retVal );\n"
@@ -243,11 +243,11 @@ TEST(StringMappers, GuidByValueTravelsThroughItsAddress) {
               "\tGUID guid__2;\n"
               "\tbrivelJstringToGuid(env,(jstring)a, guid__2 );\n"
               "\tif ( brivelCheckFatalError( env )) {\n\t\treturn 0;\n\t}\n"
-              "\tenv->SetObjectArrayElement((jobjectArray)arg2, 0, brivelGuidToJstr( env, guid__2 ));\n"
+              "\tif ( ! env->ExceptionCheck()) {\n\t\tjobject brivelOutValue = brivelGuidToJstr( env, guid__2 );\n\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelOutValue );\n\t}\n"
               "\tGUID retGuid;\n" "\tmemset( &retGuid, 0, sizeof( GUID ));\n&retGuid");
     // By reference through IDispatch the callee's GUID goes back to the Java array.
     EXPECT_EQ(Written([](FILE* f) { g_guidRefMapper.EmitInvokeOutCopy(CMapperCall(), 0, 0, 0, f); }),
-              "\t\tenv->SetObjectArrayElement((jobjectArray)arg0, 0, brivelGuidToJstr( env, temp__0 ));\n");
+              "\t\tif ( ! env->ExceptionCheck()) {\n\t\t\tjobject brivelOutValue = brivelGuidToJstr( env, temp__0 );\n\t\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );\n\t\t}\n");
     EXPECT_EQ(Text([](CString& t) { g_guidMapper.GetVtblEventArgExpr(1, t); }), "brivelGuidToJstr( brivelJniEnv, arg1 )");
 }
 
@@ -303,7 +303,7 @@ TEST(StringMappers, LpstrOnlyOnVirtualCalls) {
                   "\t\t\tlpstrOut__1 = env->NewString( (const jchar *) wide, wideCount - 1 );\n"
                   "\t\tfree( wide );\n"
                   "\t}\n"
-                  "\tenv->SetObjectArrayElement((jobjectArray)arg1, 0, lpstrOut__1 );\n"
+                  "\tif ( ! env->ExceptionCheck()) {\n\t\tjobject brivelOutValue = lpstrOut__1;\n\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelOutValue );\n\t}\n"
                   "\tfree( lpstrIn__1 );\n");
     EXPECT_EQ(Text([](CString& t) { g_lpstrRefMapper.GetVtblArgumentExpr(1, 0, t); }), "&lpstr__1");
     EXPECT_EQ(Text([](CString& t) { g_lpstrRefMapper.GetVtblReturnType(t); }), "LPSTR *");
@@ -349,7 +349,7 @@ TEST(NamedMappers, EnumerationsInTheJobsPackage) {
               "\tvargs[0].vt = VT_BYREF | VT_I4;\n"
               "\tjint temp__2 = 0;\n"
               "\tV_I4REF( &vargs[0] ) = (long *) &temp__2;\n"
-              "\t\tenv->SetObjectArrayElement((jobjectArray)arg2, 0, brivelIntToEnumeratedObject( env, temp__2, \"a/b/Colors\" ));\n");
+              "\t\tif ( ! env->ExceptionCheck()) {\n\t\t\tjobject brivelOutValue = brivelIntToEnumeratedObject( env, temp__2, \"a/b/Colors\" );\n\t\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelOutValue );\n\t\t}\n");
     EXPECT_EQ(Written([&](FILE* f) { colors.EmitInvokeArgument(CMapperCall(), 0, 1, false, "arg0", true, nullptr, f); colors.EmitInvokeReturn(f); }),
               "\tvargs[1].vt = VT_I4;\n"
               "\tV_I4( &vargs[1] ) = brivelEnumeratedObjectToInt( env, arg0 );\n"
@@ -401,7 +401,7 @@ TEST(NamedMappers, InterfacesCarryTheirReferences) {
               "\tIDispatch * temp__1 = (IDispatch *) env->GetIntField( x, brivelGetComId());\n"
               "\tif ( temp__1 != 0 ) temp__1->AddRef();\n"
               "\tV_DISPATCHREF( &vargs[0] ) = &temp__1;\n"
-              "\t\tenv->SetObjectArrayElement((jobjectArray)arg1, 0, brivelUnknownToInterfaceObject( env, temp__1, \"p/IShape\" ));\n"
+              "\t\tif ( ! env->ExceptionCheck()) {\n\t\t\tjobject brivelOutValue = brivelUnknownToInterfaceObject( env, temp__1, \"p/IShape\" );\n\t\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelOutValue );\n\t\t}\n"
               "\tif ( temp__1 != 0 ) temp__1->Release();\n");
     EXPECT_EQ(Written([&](FILE* f) { shape.EmitInvokeReturn(f); }),
               "\tif ( ret.vt != VT_UNKNOWN && ret.vt != VT_DISPATCH && FAILED( hr = VariantChangeType( &ret, &ret, 0, VT_UNKNOWN ))) {\n"
@@ -430,7 +430,7 @@ TEST(NamedMappers, InterfacesCarryTheirReferences) {
                   shape.EmitVtblReturn(f);
               }),
               "\tIDispatch * idisp__2 = 0;\n"
-              "\tenv->SetObjectArrayElement((jobjectArray)arg2, 0, brivelUnknownToInterfaceObject( env, idisp__2, \"p/IShape\" ));\n"
+              "\tif ( ! env->ExceptionCheck()) {\n\t\tjobject brivelOutValue = brivelUnknownToInterfaceObject( env, idisp__2, \"p/IShape\" );\n\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelOutValue );\n\t}\n"
               "\tif ( idisp__2 != 0 ) idisp__2->Release();\n"
               "\tIDispatch * retVal = 0;\n"
               "\tjobject retObj = brivelUnknownToInterfaceObject(env,retVal,\"p/IShape\");\n"
@@ -498,7 +498,7 @@ TEST(ObjectMapper, ConversionsNameTheInterfaceMapOfTheirJob) {
               "\tvargs[1].vt = VT_BYREF | VT_DISPATCH;\n"
               "\tIDispatch * temp__0 = 0;\n"
               "\tV_DISPATCHREF( &vargs[1] ) = &temp__0;\n"
-              "\t\tenv->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 13 ));\n"
+              "\t\tif ( ! env->ExceptionCheck()) {\n\t\t\tjobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 13 );\n\t\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );\n\t\t}\n"
               "\tif ( temp__0 != 0 ) temp__0->Release();\n");
     EXPECT_EQ(Written([&](FILE* f) {
                   level2->EmitVtblReturnDecl(CMapperCall(), f);
@@ -560,7 +560,7 @@ TEST(ObjectMapper, ConversionsNameTheInterfaceMapOfTheirJob) {
               }),
               "\tIDispatch * idisp__3 = 0;\n"
               "\tIDispatch ** pidisp__3 = &idisp__3;\n"
-              "\tenv->SetObjectArrayElement((jobjectArray)arg3, 0, brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__3, brivelIIDMap, 13 ));\n"
+              "\tif ( ! env->ExceptionCheck()) {\n\t\tjobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__3, brivelIIDMap, 13 );\n\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg3, 0, brivelOutValue );\n\t}\n"
               "\tif ( pidisp__3 != &idisp__3 && *pidisp__3 != 0 ) {\n\t\t(*pidisp__3)->Release();\n\t\t*pidisp__3 = 0;\n\t}\n"
               "\tif ( idisp__3 != 0 ) idisp__3->Release();\n");
     EXPECT_EQ(Written([&](FILE* f) { level2->EmitVtblReturn(f); }),

@@ -53,7 +53,7 @@ TEST(DateMapper, DefaultsAreWrittenAsTheWordsOfADate) {
               "\tDATE temp__2 = 0;\n"
               "\tvargs[1].vt = VT_BYREF | VT_DATE;\n"
               "\tV_DATEREF( &vargs[1 ] ) = &temp__2;\n"
-              "\t\tenv->SetObjectArrayElement((jobjectArray)arg2, 0, brivelDateToJobject( env, *V_DATEREF( &vargs[1] ) ));\n");
+              "\t\tif ( ! env->ExceptionCheck()) {\n\t\t\tjobject brivelOutValue = brivelDateToJobject( env, *V_DATEREF( &vargs[1] ) );\n\t\t\tif ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelOutValue );\n\t\t}\n");
 }
 
 TEST(CurrencyMapper, EveryJavaValuePassesAndOutValuesReachTheHolder) {

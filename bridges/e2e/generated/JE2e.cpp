@@ -1,5 +1,5 @@
 // File: C:\brivel-e2e\JE2e.cpp
-// Generated: Sun Dec 13 12:06:51 2026
+// Generated: Sun Dec 13 12:22:56 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -931,7 +931,10 @@ extern "C" JNIEXPORT jobject JNICALL Java_e2e_ledger_ILedger_Echo__Lbrivel_TavoV
 		return 0;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelVariantObject( env, V_VARIANTREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelVariantObject( env, V_VARIANTREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelOutValue );
+		}
 	}
 	VariantClear( &vargs[1] );
 	VariantClear( &vargs[0] );
@@ -1298,7 +1301,10 @@ extern "C" JNIEXPORT void JNICALL Java_e2e_ledger_ILedger_AddDays__Ljava_util_Da
 	hr = brivelInvokeHelper( env, pDisp, 16, &params, 1, &excepInfo, &argErr, &ret );
 	if ( brivelCheckFatalError( env )) return;
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelDateToJobject( env, *V_DATEREF( &vargs[0] ) ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelDateToJobject( env, *V_DATEREF( &vargs[0] ) );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
@@ -1569,8 +1575,10 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_e2e_ledger_ILedger_entries___3Le2
 				}
 				if ( outArray1Class != 0 ) env->DeleteLocalRef( outArray1Class );
 			}
-			jfieldID outArray1Field = env->GetFieldID( env->GetObjectClass( jarray1 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray1Field != 0 ) env->SetObjectField( jarray1, outArray1Field, outArray1 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray1Field = env->GetFieldID( env->GetObjectClass( jarray1 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray1Field != 0 ) env->SetObjectField( jarray1, outArray1Field, outArray1 );
+			}
 			if ( outArray1 != 0 ) env->DeleteLocalRef( outArray1 );
 		}
 	}
@@ -2792,8 +2800,10 @@ extern "C" JNIEXPORT jobject JNICALL Java_e2e_ledger_ITally_Gather___3Le2e_ledge
 				}
 				if ( outArray2Class != 0 ) env->DeleteLocalRef( outArray2Class );
 			}
-			jfieldID outArray2Field = env->GetFieldID( env->GetObjectClass( (jobject) arg2 ), "array", "[Lbrivel/TavoEnumeration;" );
-			if ( outArray2Field != 0 ) env->SetObjectField( (jobject) arg2, outArray2Field, outArray2 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray2Field = env->GetFieldID( env->GetObjectClass( (jobject) arg2 ), "array", "[Lbrivel/TavoEnumeration;" );
+				if ( outArray2Field != 0 ) env->SetObjectField( (jobject) arg2, outArray2Field, outArray2 );
+			}
 			if ( outArray2 != 0 ) env->DeleteLocalRef( outArray2 );
 		}
 	}

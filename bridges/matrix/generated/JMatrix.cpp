@@ -1,5 +1,5 @@
 // File: C:\brivel-matrix\JMatrix.cpp
-// Generated: Sun Dec 13 12:06:51 2026
+// Generated: Sun Dec 13 12:22:56 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -6032,7 +6032,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_BstrOut___3Ljav
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBstrToJstr( env, bstr__0 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBstrToJstr( env, bstr__0 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	SysFreeString( bstr__0 );
 	if ( FAILED( hr )) {
@@ -6078,7 +6081,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_BstrInOut___3Lj
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBstrToJstr( env, bstr__0 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBstrToJstr( env, bstr__0 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	SysFreeString( bstr__0 );
 	if ( FAILED( hr )) {
@@ -6490,7 +6496,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_DateOut___3Ljav
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelDateToJobject( env, date__0 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelDateToJobject( env, date__0 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
@@ -6531,7 +6540,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_DateInOut___3Lj
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelDateToJobject( env, date__0 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelDateToJobject( env, date__0 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
@@ -6867,7 +6879,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_GuidOut___3Ljav
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelGuidToJstr( env, guid__0 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelGuidToJstr( env, guid__0 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
@@ -6912,7 +6927,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_GuidInOut___3Lj
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelGuidToJstr( env, guid__0 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelGuidToJstr( env, guid__0 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
@@ -7074,7 +7092,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_VariantOut___3L
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelVariantObject( env, tmpVar__0));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelVariantObject( env, tmpVar__0);
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	VariantClear( tmpVar__0 );
 	if ( FAILED( hr )) {
@@ -7129,7 +7150,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_VariantInOut___
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelVariantObject( env, tmpVar__0));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelVariantObject( env, tmpVar__0);
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	VariantClear( tmpVar__0 );
 	if ( FAILED( hr )) {
@@ -7253,7 +7277,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_VariantOut2___3
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelVariantObject( env, tmpVar__0));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelVariantObject( env, tmpVar__0);
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( tmpVar__0 != &tmpStackVar__0 ) VariantClear( &tmpStackVar__0 );
 	VariantClear( tmpVar__0 );
@@ -7310,7 +7337,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_VariantInOut2__
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelVariantObject( env, tmpVar__0));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelVariantObject( env, tmpVar__0);
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( tmpVar__0 != &tmpStackVar__0 ) VariantClear( &tmpStackVar__0 );
 	VariantClear( tmpVar__0 );
@@ -7655,7 +7685,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_UnknownOut___3L
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) idisp__0, brivelIIDMap, 4 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) idisp__0, brivelIIDMap, 4 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( idisp__0 != 0 ) idisp__0->Release();
 	if ( FAILED( hr )) {
@@ -7703,7 +7736,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_UnknownInOut___
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) idisp__0, brivelIIDMap, 4 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) idisp__0, brivelIIDMap, 4 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( idisp__0 != 0 ) idisp__0->Release();
 	if ( FAILED( hr )) {
@@ -7828,7 +7864,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_UnknownOut2___3
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__0, brivelIIDMap, 4 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__0, brivelIIDMap, 4 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( pidisp__0 != &idisp__0 && *pidisp__0 != 0 ) {
 		(*pidisp__0)->Release();
@@ -7885,7 +7924,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_UnknownInOut2__
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__0, brivelIIDMap, 4 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__0, brivelIIDMap, 4 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( pidisp__0 != &idisp__0 && *pidisp__0 != 0 ) {
 		(*pidisp__0)->Release();
@@ -8055,7 +8097,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_DispatchOut___3
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) idisp__0, brivelIIDMap, 4 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) idisp__0, brivelIIDMap, 4 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( idisp__0 != 0 ) idisp__0->Release();
 	if ( FAILED( hr )) {
@@ -8110,7 +8155,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_DispatchInOut__
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) idisp__0, brivelIIDMap, 4 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) idisp__0, brivelIIDMap, 4 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( idisp__0 != 0 ) idisp__0->Release();
 	if ( FAILED( hr )) {
@@ -8242,7 +8290,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_DispatchOut2___
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__0, brivelIIDMap, 4 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__0, brivelIIDMap, 4 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( pidisp__0 != &idisp__0 && *pidisp__0 != 0 ) {
 		(*pidisp__0)->Release();
@@ -8306,7 +8357,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_DispatchInOut2_
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__0, brivelIIDMap, 4 ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) *pidisp__0, brivelIIDMap, 4 );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( pidisp__0 != &idisp__0 && *pidisp__0 != 0 ) {
 		(*pidisp__0)->Release();
@@ -8459,7 +8513,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_TokenOut___3Lma
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelUnknownToInterfaceObject( env, idisp__0, "matrix/shapes/IToken" ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelUnknownToInterfaceObject( env, idisp__0, "matrix/shapes/IToken" );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( idisp__0 != 0 ) idisp__0->Release();
 	if ( FAILED( hr )) {
@@ -8507,7 +8564,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_TokenInOut___3L
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelUnknownToInterfaceObject( env, idisp__0, "matrix/shapes/IToken" ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelUnknownToInterfaceObject( env, idisp__0, "matrix/shapes/IToken" );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( idisp__0 != 0 ) idisp__0->Release();
 	if ( FAILED( hr )) {
@@ -8676,8 +8736,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_TokenArrOut__Lb
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -8745,8 +8807,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_TokenArrInOut__
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -8950,8 +9014,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_TokenPtrArrOut_
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -9019,8 +9085,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_TokenPtrArrInOu
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -9194,7 +9262,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_ToneOut___3Lmat
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelIntToEnumeratedObject( env, enum__0, "matrix/shapes/Tone" ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelIntToEnumeratedObject( env, enum__0, "matrix/shapes/Tone" );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
@@ -9238,7 +9309,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_ToneInOut___3Lm
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelIntToEnumeratedObject( env, enum__0, "matrix/shapes/Tone" ));
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = brivelIntToEnumeratedObject( env, enum__0, "matrix/shapes/Tone" );
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
@@ -9435,8 +9509,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_ToneArrOut__Lbr
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoEnumeration;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoEnumeration;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -9521,8 +9597,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_ToneArrInOut__L
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoEnumeration;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( (jobject) arg0 ), "array", "[Lbrivel/TavoEnumeration;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( (jobject) arg0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -12485,7 +12563,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_ColorOut___3Lja
 	jclass outColorClass__0 = env->FindClass( "java/awt/Color" );
 	jobject outColorObj__0 = env->NewObject( outColorClass__0,
               env->GetMethodID( outColorClass__0, "<init>", "(III)V"), GetRValue( outColor__0 ), GetGValue( outColor__0 ), GetBValue( outColor__0 ));
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, outColorObj__0 );
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = outColorObj__0;
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
@@ -12542,7 +12623,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesVtbl_ColorInOut___3L
 	jclass outColorClass__0 = env->FindClass( "java/awt/Color" );
 	jobject outColorObj__0 = env->NewObject( outColorClass__0,
               env->GetMethodID( outColorClass__0, "<init>", "(III)V"), GetRValue( outColor__0 ), GetGValue( outColor__0 ), GetBValue( outColor__0 ));
-	env->SetObjectArrayElement((jobjectArray)arg0, 0, outColorObj__0 );
+	if ( ! env->ExceptionCheck()) {
+		jobject brivelOutValue = outColorObj__0;
+		if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+	}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
@@ -44862,7 +44946,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_BstrOut___3Ljav
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 		VariantClear( &vargs[0] );
 	}
 	SysFreeString( temp__0 );
@@ -44913,7 +45000,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_BstrInOut___3Lj
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 		VariantClear( &vargs[0] );
 	}
 	SysFreeString( temp__0 );
@@ -45324,7 +45414,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_DateOut___3Ljav
 	hr = brivelInvokeHelper( env, pDisp, 185, &params, 1, &excepInfo, &argErr, &ret );
 	if ( brivelCheckFatalError( env )) return;
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelDateToJobject( env, *V_DATEREF( &vargs[0] ) ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelDateToJobject( env, *V_DATEREF( &vargs[0] ) );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
@@ -45371,7 +45464,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_DateInOut___3Lj
 	hr = brivelInvokeHelper( env, pDisp, 186, &params, 1, &excepInfo, &argErr, &ret );
 	if ( brivelCheckFatalError( env )) return;
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelDateToJobject( env, *V_DATEREF( &vargs[0] ) ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelDateToJobject( env, *V_DATEREF( &vargs[0] ) );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
@@ -45741,7 +45837,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_GuidOut___3Ljav
 	hr = brivelInvokeHelper( env, pDisp, 196, &params, 1, &excepInfo, &argErr, &ret );
 	if ( brivelCheckFatalError( env )) return;
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelGuidToJstr( env, temp__0 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelGuidToJstr( env, temp__0 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
@@ -45788,7 +45887,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_GuidInOut___3Lj
 	hr = brivelInvokeHelper( env, pDisp, 197, &params, 1, &excepInfo, &argErr, &ret );
 	if ( brivelCheckFatalError( env )) return;
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelGuidToJstr( env, temp__0 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelGuidToJstr( env, temp__0 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
@@ -45972,7 +46074,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantOut___3L
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelVariantObject( env, V_VARIANTREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelVariantObject( env, V_VARIANTREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	VariantClear( &vargs[0] );
 	VariantClear( &tmpVariant0 );
@@ -46037,7 +46142,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantInOut___
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelVariantObject( env, V_VARIANTREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelVariantObject( env, V_VARIANTREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	VariantClear( &vargs[0] );
 	VariantClear( &tmpVariant0 );
@@ -46182,7 +46290,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantOut2___3
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelVariantObject( env, V_VARIANTREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelVariantObject( env, V_VARIANTREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	VariantClear( &vargs[0] );
 	VariantClear( &tmpVariant0 );
@@ -46247,7 +46358,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_VariantInOut2__
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelVariantObject( env, V_VARIANTREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelVariantObject( env, V_VARIANTREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	VariantClear( &vargs[0] );
 	VariantClear( &tmpVariant0 );
@@ -46635,7 +46749,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_UnknownOut___3L
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -46687,7 +46804,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_UnknownInOut___
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -46812,7 +46932,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_UnknownOut2___3
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -46864,7 +46987,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_UnknownInOut2__
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -47040,7 +47166,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_DispatchOut___3
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -47097,7 +47226,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_DispatchInOut__
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -47227,7 +47359,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_DispatchOut2___
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -47284,7 +47419,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_DispatchInOut2_
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 4 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -47445,7 +47583,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_TokenOut___3Lma
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelUnknownToInterfaceObject( env, temp__0, "matrix/shapes/IToken" ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelUnknownToInterfaceObject( env, temp__0, "matrix/shapes/IToken" );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -47497,7 +47638,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_TokenInOut___3L
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelUnknownToInterfaceObject( env, temp__0, "matrix/shapes/IToken" ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelUnknownToInterfaceObject( env, temp__0, "matrix/shapes/IToken" );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -47729,8 +47873,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_TokenArrOut__Lb
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -47804,8 +47950,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_TokenArrInOut__
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -48021,8 +48169,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_TokenPtrArrOut_
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -48096,8 +48246,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_TokenPtrArrInOu
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -48268,7 +48420,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_ToneOut___3Lmat
 	hr = brivelInvokeHelper( env, pDisp, 264, &params, 1, &excepInfo, &argErr, &ret );
 	if ( brivelCheckFatalError( env )) return;
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelIntToEnumeratedObject( env, temp__0, "matrix/shapes/Tone" ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelIntToEnumeratedObject( env, temp__0, "matrix/shapes/Tone" );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
@@ -48314,7 +48469,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_ToneInOut___3Lm
 	hr = brivelInvokeHelper( env, pDisp, 265, &params, 1, &excepInfo, &argErr, &ret );
 	if ( brivelCheckFatalError( env )) return;
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelIntToEnumeratedObject( env, temp__0, "matrix/shapes/Tone" ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelIntToEnumeratedObject( env, temp__0, "matrix/shapes/Tone" );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
@@ -48572,8 +48730,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_ToneArrOut__Lbr
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoEnumeration;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoEnumeration;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -48664,8 +48824,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_ToneArrInOut__L
 				}
 				if ( outArray0Class != 0 ) env->DeleteLocalRef( outArray0Class );
 			}
-			jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoEnumeration;" );
-			if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray0Field = env->GetFieldID( env->GetObjectClass( jarray0 ), "array", "[Lbrivel/TavoEnumeration;" );
+				if ( outArray0Field != 0 ) env->SetObjectField( jarray0, outArray0Field, outArray0 );
+			}
 			if ( outArray0 != 0 ) env->DeleteLocalRef( outArray0 );
 		}
 	}
@@ -51562,7 +51724,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_ColorOut___3Lja
 		jclass outColorClass__0 = env->FindClass( "java/awt/Color" );
 		jobject outColorObj__0 = env->NewObject( outColorClass__0,
               env->GetMethodID( outColorClass__0, "<init>", "(III)V"), GetRValue( outColor__0 ), GetGValue( outColor__0 ), GetBValue( outColor__0 ));
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, outColorObj__0 );
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = outColorObj__0;
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
@@ -51622,7 +51787,10 @@ extern "C" JNIEXPORT void JNICALL Java_matrix_shapes_IShapesDisp_ColorInOut___3L
 		jclass outColorClass__0 = env->FindClass( "java/awt/Color" );
 		jobject outColorObj__0 = env->NewObject( outColorClass__0,
               env->GetMethodID( outColorClass__0, "<init>", "(III)V"), GetRValue( outColor__0 ), GetGValue( outColor__0 ), GetBValue( outColor__0 ));
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, outColorObj__0 );
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = outColorObj__0;
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );

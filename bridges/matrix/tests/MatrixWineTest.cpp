@@ -192,6 +192,32 @@ TEST_F(MatrixUnderWine, EveryCellWhileTheVmLendsNoElements) {
     EXPECT_TRUE(failed.empty()) << "cells failed (listed above)";
 }
 
+// Every call cell again while the VM makes no string or object (NewString,
+// NewStringUTF and NewObject answer null with OutOfMemoryError): a native
+// that needed one throws the OutOfMemoryError, calling no JNI function with
+// it pending and leaving nothing behind; the others run as usual.
+TEST_F(MatrixUnderWine, EveryCallWhileTheVmMakesNoStringsOrObjects) {
+    ASSERT_NE(g_cells, nullptr);
+    std::string failed;
+    for (const char* path : {"dispatch", "vtable"}) {
+        int ran = 0, refused = 0;
+        for (int i = 0; i < matrixwine::kCellCount; ++i) {
+            const Cell& cell = matrixwine::kCells[i];
+            if (std::strcmp(cell.path, path) != 0) continue;
+            ++ran;
+            bool wasRefused = false;
+            std::string failure = g_cells->RunMakingNoStringsOrObjects(cell, wasRefused);
+            if (wasRefused) ++refused;
+            if (!failure.empty()) failed += std::string("FAIL ") + cell.name + ": " + failure + "\n";
+        }
+        std::cout << path << ": " << ran << " cells, " << refused << " of them asked for a string or an object" << std::endl;
+        EXPECT_EQ(ran, matrixcounts::CellsOf(path)) << path;
+        EXPECT_GT(refused, 0) << path << ": no cell asked for a string or an object";
+    }
+    std::cout << failed;
+    EXPECT_TRUE(failed.empty()) << "cells failed (listed above)";
+}
+
 // Every call cell that hands COM a VARIANT of its own (a holder by value or
 // through a pointer, on both paths), with a holder that has no VARIANT yet
 // while the VM enters no monitor, so that the runtime cannot make one: the

@@ -839,6 +839,7 @@ jobject JNICALL PopLocalFrame(JNIEnv*, jobject result) {
 jobject JNICALL AllocObject(JNIEnv*, jclass cls) { return F().Local(F().Handle(F().Make(F().ClassOf(cls)))); }
 jobject JNICALL NewObjectV(JNIEnv*, jclass cls, jmethodID ctor, va_list args) {
     if (F().FailsObjectCreation()) {
+        ++F().counts().refusedObjects;
         F().ThrowNew(F().FindClass("java/lang/OutOfMemoryError"), "Java heap space");
         return nullptr;
     }
@@ -943,6 +944,7 @@ void JNICALL SetDoubleField(JNIEnv*, jobject obj, jfieldID id, jdouble v) {
 // No string when the VM can make none: OutOfMemoryError.
 bool NoString() {
     if (!F().FailsStringCreation()) return false;
+    ++F().counts().refusedStrings;
     F().ThrowNew(F().FindClass("java/lang/OutOfMemoryError"), "Java heap space");
     return true;
 }

@@ -87,6 +87,8 @@ struct Counts {
     int elementBuffers = 0;     // array elements or string characters taken and not given back
     int unknownCalls = 0;       // methods or classes the fake does not know
     int refusedLends = 0;       // elements or characters not lent (see FailElementLending)
+    int refusedStrings = 0;     // strings not made (see FailStringCreation)
+    int refusedObjects = 0;     // objects not constructed (see FailObjectCreation)
     std::string firstUnknown;
 };
 

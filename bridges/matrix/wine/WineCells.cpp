@@ -381,6 +381,14 @@ std::string Cells::RunLendingNothing(const Cell& cell, Lending when, bool& refus
     return failure;
 }
 
+std::string Cells::RunMakingNoStringsOrObjects(const Cell& cell, bool& refused) {
+    noStrings_ = true;
+    std::string failure = Run(cell);
+    noStrings_ = false;
+    refused = refusedStringsInRun_;
+    return failure;
+}
+
 std::string Cells::RunWithoutHeldVariants(const Cell& cell) {
     bareHolders_ = true;
     std::string failure = Run(cell, "java/lang/OutOfMemoryError: Java heap space");
@@ -397,6 +405,7 @@ std::string Cells::Run(const Cell& cell, const char* thrownInstead) {
     control_->Balance(&before);
     int buffers = J.counts().elementBuffers;
     int refusedLends = J.counts().refusedLends;
+    int refusedMade = J.counts().refusedStrings + J.counts().refusedObjects;
     int unknown = J.counts().unknownCalls;
     heard_.clear();
     complaint_.clear();
@@ -418,6 +427,9 @@ std::string Cells::Run(const Cell& cell, const char* thrownInstead) {
     // an event's sink told its listener instead.
     if (lending_ != Lending::Always && J.counts().refusedLends != refusedLends)
         expected = lendingReported_ ? std::string() : std::string("java/lang/OutOfMemoryError: Java heap space");
+    // A native that could make no string or object throws why.
+    refusedStringsInRun_ = J.counts().refusedStrings + J.counts().refusedObjects != refusedMade;
+    if (refusedStringsInRun_) expected = "java/lang/OutOfMemoryError: Java heap space";
     if (thrownInstead) expected = thrownInstead;
     if (expected.empty() && !thrown.empty()) add("Java exception " + thrown);
     if (!expected.empty() && thrown != expected) add("expected " + expected + ", got " + (thrown.empty() ? "nothing" : thrown));

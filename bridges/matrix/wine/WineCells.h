@@ -90,11 +90,15 @@ public:
         fakejava::FakeJava::NativeFrame frame(J);
         J.FailElementLending(lending_ == Lending::FromTheStart);
         J.FailMonitors(bareHolders_);
+        J.FailStringCreation(noStrings_);
+        J.FailObjectCreation(noStrings_);
         struct Restore {
             fakejava::FakeJava& j;
             ~Restore() {
                 j.FailElementLending(false);
                 j.FailMonitors(false);
+                j.FailStringCreation(false);
+                j.FailObjectCreation(false);
             }
         } restore{J};
         return native(args...);
@@ -183,6 +187,11 @@ public:
     // behind. `refused` tells whether elements were asked for. Empty when
     // so, else what went otherwise.
     std::string RunLendingNothing(const Cell& cell, Lending when, bool& refused);
+    // Runs a call cell while the VM makes no string or object (NewString,
+    // NewStringUTF and NewObject answer null with OutOfMemoryError): a
+    // native that asked for one throws the OutOfMemoryError (`refused`), any
+    // other runs as usual.
+    std::string RunMakingNoStringsOrObjects(const Cell& cell, bool& refused);
     // Runs a call cell whose brivel.TavoVariant holders come without their
     // VARIANT while the VM enters no monitor, so that the runtime cannot make
     // one: nothing may crash, the call throws the OutOfMemoryError and
@@ -220,6 +229,10 @@ private:
     Lending lending_ = Lending::Always;
     // Set while RunWithoutHeldVariants runs.
     bool bareHolders_ = false;
+    // Set while RunMakingNoStringsOrObjects runs; whether the last cell was
+    // refused a string or an object.
+    bool noStrings_ = false;
+    bool refusedStringsInRun_ = false;
     // The event was not delivered, or its values did not go back, for want
     // of elements: the listener heard of it, the cell throws nothing.
     bool lendingReported_ = false;

@@ -1,5 +1,5 @@
 // File: C:\brivel-webbrowser\Jnavctl.cpp
-// Generated: Sun Dec 13 12:06:52 2026
+// Generated: Sun Dec 13 12:22:58 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -12010,7 +12010,10 @@ extern "C" JNIEXPORT void JNICALL Java_iexplorer_IWebBrowser2_ExecWB__Liexplorer
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg3, 0, brivelVariantObject( env, V_VARIANTREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelVariantObject( env, V_VARIANTREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg3, 0, brivelOutValue );
+		}
 	}
 	VariantClear( &vargs[1] );
 	VariantClear( &vargs[0] );

@@ -892,8 +892,10 @@ extern "C" JNIEXPORT jobject JNICALL Java_test_arrays_IShelf_Items___3Ltest_arra
 				}
 				if ( outArray1Class != 0 ) env->DeleteLocalRef( outArray1Class );
 			}
-			jfieldID outArray1Field = env->GetFieldID( env->GetObjectClass( (jobject) arg1 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray1Field != 0 ) env->SetObjectField( (jobject) arg1, outArray1Field, outArray1 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray1Field = env->GetFieldID( env->GetObjectClass( (jobject) arg1 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray1Field != 0 ) env->SetObjectField( (jobject) arg1, outArray1Field, outArray1 );
+			}
 			if ( outArray1 != 0 ) env->DeleteLocalRef( outArray1 );
 		}
 	}
@@ -2877,8 +2879,10 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_test_arrays_DRack_Items___3Ltest_
 				}
 				if ( outArray1Class != 0 ) env->DeleteLocalRef( outArray1Class );
 			}
-			jfieldID outArray1Field = env->GetFieldID( env->GetObjectClass( jarray1 ), "array", "[Lbrivel/TavoObject;" );
-			if ( outArray1Field != 0 ) env->SetObjectField( jarray1, outArray1Field, outArray1 );
+			if ( ! env->ExceptionCheck()) {
+				jfieldID outArray1Field = env->GetFieldID( env->GetObjectClass( jarray1 ), "array", "[Lbrivel/TavoObject;" );
+				if ( outArray1Field != 0 ) env->SetObjectField( jarray1, outArray1Field, outArray1 );
+			}
 			if ( outArray1 != 0 ) env->DeleteLocalRef( outArray1 );
 		}
 	}

@@ -316,10 +316,16 @@ extern "C" JNIEXPORT jobject JNICALL Java_test_bridge_ILedger_Stamp__Ljava_util_
 	hr = brivelInvokeHelper( env, pDisp, 1, &params, 1, &excepInfo, &argErr, &ret );
 	if ( brivelCheckFatalError( env )) return 0;
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelDateToJobject( env, *V_DATEREF( &vargs[1] ) ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelDateToJobject( env, *V_DATEREF( &vargs[1] ) );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelOutValue );
+		}
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelDateToJobject( env, *V_DATEREF( &vargs[0] ) ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelDateToJobject( env, *V_DATEREF( &vargs[0] ) );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelOutValue );
+		}
 	}
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
@@ -1287,7 +1293,10 @@ extern "C" JNIEXPORT void JNICALL Java_test_bridge_IWidget_Swap___3Lbrivel_TavoO
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 2 ));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBestUnknownToJobject( env, (IUnknown *) temp__0,  brivelIIDMap, 2 );
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg0, 0, brivelOutValue );
+		}
 	}
 	if ( temp__0 != 0 ) temp__0->Release();
 	if ( FAILED( hr )) {
@@ -1449,7 +1458,10 @@ extern "C" JNIEXPORT jobject JNICALL Java_test_bridge_IWidget_Any__Lbrivel_TavoV
 		return 0;
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelVariantObject( env, V_VARIANTREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelVariantObject( env, V_VARIANTREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelOutValue );
+		}
 	}
 	VariantClear( &vargs[1] );
 	VariantClear( &vargs[0] );

@@ -1927,7 +1927,10 @@ extern "C" JNIEXPORT void JNICALL Java_test_records_IPlotter_Mix___3ILbrivel_out
 		}
 	}
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg2, 0, brivelOutValue );
+		}
 		VariantClear( &vargs[0] );
 	}
 	SafeArrayDestroy( tmpSafeArray1 );

@@ -863,7 +863,10 @@ extern "C" JNIEXPORT void JNICALL Java_test_texts_String_1_Clash___3I_3Ljava_lan
 	}
 	env->ReleaseIntArrayElements( (jintArray) arg0, arg0__arrayBuf, 0 );
 	if ( SUCCEEDED( hr )) {
-		env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] )));
+		if ( ! env->ExceptionCheck()) {
+			jobject brivelOutValue = brivelBstrToJstr( env, *V_BSTRREF( &vargs[0] ));
+			if ( ! env->ExceptionCheck()) env->SetObjectArrayElement((jobjectArray)arg1, 0, brivelOutValue );
+		}
 		VariantClear( &vargs[0] );
 	}
 	SysFreeString( temp__1 );
