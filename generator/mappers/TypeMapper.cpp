@@ -83,8 +83,11 @@ void EmitConversionCheck(const CMapperCall& call, FILE* file, bool returnsValue)
     fputs("\t}\n", file);
 }
 
+// The first exception is kept; a later one (another step of an argument
+// whose first step already failed) is cleared too, so that none stays
+// pending under the JNI calls that follow.
 void EmitEventArgumentMadeCheck(FILE* file) {
-    fputs("\t\tif ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); "
+    fputs("\t\tif ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); "
           "brivelJniEnv->ExceptionClear(); }\n",
           file);
 }

@@ -218,6 +218,28 @@ TEST_F(MatrixUnderWine, EveryCallWhileTheVmMakesNoStringsOrObjects) {
     EXPECT_TRUE(failed.empty()) << "cells failed (listed above)";
 }
 
+// Every event cell again while the VM makes no string or object: no sink
+// makes a JNI call with an exception pending, crashes or leaves a reference
+// or buffer behind (what is delivered is judged by the cases above).
+TEST_F(MatrixUnderWine, EveryEventWhileTheVmMakesNoStringsOrObjects) {
+    ASSERT_NE(g_cells, nullptr);
+    std::string failed;
+    int ran = 0;
+    for (int i = 0; i < matrixwine::kCellCount; ++i) {
+        const Cell& cell = matrixwine::kCells[i];
+        bool event = false;
+        for (const char* path : {"dispatchEvents", "vtableEvents", "dualEvents"}) event = event || std::strcmp(cell.path, path) == 0;
+        if (!event) continue;
+        ++ran;
+        std::string failure = g_cells->RunEventMakingNoStringsOrObjects(cell);
+        if (!failure.empty()) failed += std::string("FAIL ") + cell.name + ": " + failure + "\n";
+    }
+    std::cout << ran << " events" << std::endl << failed;
+    EXPECT_EQ(ran, matrixcounts::CellsOf("dispatchEvents") + matrixcounts::CellsOf("vtableEvents") +
+                       matrixcounts::CellsOf("dualEvents"));
+    EXPECT_TRUE(failed.empty()) << "events failed (listed above)";
+}
+
 // Every call cell that hands COM a VARIANT of its own (a holder by value or
 // through a pointer, on both paths), with a holder that has no VARIANT yet
 // while the VM enters no monitor, so that the runtime cannot make one: the

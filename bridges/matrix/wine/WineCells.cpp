@@ -291,9 +291,13 @@ void Cells::Fire(const char16_t* event, bool throughVtable, bool throughInvoke) 
     std::u16string fired = std::u16string(event) + (throughInvoke ? u"@Invoke" : u"");
     BSTR name = SysAllocString(reinterpret_cast<const OLECHAR*>(fired.c_str()));
     J.FailArrayCreation(starved_);
+    J.FailStringCreation(noStrings_);
+    J.FailObjectCreation(noStrings_);
     J.FailElementLending(lending_ == Lending::FromTheStart);
     int refusedLends = J.counts().refusedLends;
     HRESULT hr = control_->Fire(name, throughVtable ? VARIANT_TRUE : VARIANT_FALSE);
+    J.FailStringCreation(false);
+    J.FailObjectCreation(false);
     J.FailArrayCreation(false);
     J.FailElementLending(false);
     SysFreeString(name);
@@ -386,6 +390,37 @@ std::string Cells::RunMakingNoStringsOrObjects(const Cell& cell, bool& refused) 
     std::string failure = Run(cell);
     noStrings_ = false;
     refused = refusedStringsInRun_;
+    return failure;
+}
+
+std::string Cells::RunEventMakingNoStringsOrObjects(const Cell& cell) {
+    if (!control_) return "the server or the bridge could not be loaded";
+    if (!cell.body) return std::string("the generated method is ") + cell.mismatch;
+    int buffers = J.counts().elementBuffers;
+    heard_.clear();
+    complaint_.clear();
+    J.ClearHandlers();
+    J.StartReferences();
+    noStrings_ = true;
+    // What the listener and the server find of an event the VM could not
+    // make is not judged here, only how the sink used the VM.
+    try {
+        cell.body(*this);
+    } catch (const CellFailure&) {
+    }
+    noStrings_ = false;
+    J.TakeException();
+    J.TakeListenerReports();
+    J.TakeReportedException();
+    ReleaseOwned();
+    J.TakeException();
+    BSTR problem = nullptr;
+    control_->Problem(&problem);
+    SysFreeString(problem);
+    std::string failure = J.CheckReferences();
+    if (J.counts().elementBuffers != buffers)
+        failure += (failure.empty() ? "" : "; ") + std::to_string(J.counts().elementBuffers - buffers) +
+                   " array element or string buffer(s) not given back";
     return failure;
 }
 

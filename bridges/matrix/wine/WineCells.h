@@ -192,6 +192,10 @@ public:
     // native that asked for one throws the OutOfMemoryError (`refused`), any
     // other runs as usual.
     std::string RunMakingNoStringsOrObjects(const Cell& cell, bool& refused);
+    // Runs an event cell while the VM makes no string or object, judging
+    // only how the sink used the VM: no JNI call with an exception pending,
+    // no reference or buffer left behind (and no crash).
+    std::string RunEventMakingNoStringsOrObjects(const Cell& cell);
     // Runs a call cell whose brivel.TavoVariant holders come without their
     // VARIANT while the VM enters no monitor, so that the runtime cannot make
     // one: nothing may crash, the call throws the OutOfMemoryError and

@@ -417,7 +417,7 @@ HRESULT STDMETHODCALLTYPE permits_HandlerImpl::Invoke( DISPID dispIdMember, REFI
 		DISPPARAMS * pDispParams = &brivelParams;
 		eventParamIndex0 = 0;
 		jthrowable brivelUnmade = NULL;
-		if ( brivelUnmade == NULL && brivelJniEnv->ExceptionCheck()) { brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
+		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
 			brivelJniEnv->DeleteLocalRef( brivelUnmade );
