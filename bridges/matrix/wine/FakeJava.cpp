@@ -1,5 +1,9 @@
 #include "FakeJava.h"
 
+#ifndef _WIN32
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -498,18 +502,29 @@ void FakeJava::Violation(const std::string& what) {
     if (violations_.find(what) == std::string::npos) violations_ += (violations_.empty() ? "" : "; ") + what;
 }
 
-void FakeJava::CalledWithExceptionPending(const char* function, void* caller) {
-    if (!pending_) return;
+// The file name of the module whose code is at `address` ("?" when none
+// is known), to name who made a call.
+static std::string ModuleOf(void* address) {
     std::string module = "?";
+#ifdef _WIN32
     HMODULE handle = nullptr;
     char path[MAX_PATH];
     if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                           static_cast<const char*>(caller), &handle) &&
-        GetModuleFileNameA(handle, path, sizeof path) > 0) {
+                           static_cast<const char*>(address), &handle) &&
+        GetModuleFileNameA(handle, path, sizeof path) > 0)
         module = path;
-        size_t slash = module.find_last_of("\\/");
-        if (slash != std::string::npos) module.erase(0, slash + 1);
-    }
+#else
+    Dl_info info{};
+    if (dladdr(address, &info) && info.dli_fname) module = info.dli_fname;
+#endif
+    size_t slash = module.find_last_of("\\/");
+    if (slash != std::string::npos) module.erase(0, slash + 1);
+    return module;
+}
+
+void FakeJava::CalledWithExceptionPending(const char* function, void* caller) {
+    if (!pending_) return;
+    std::string module = ModuleOf(caller);
     Violation(std::string(function) + " called by " + module + " with " + pending_->cls->name + " pending");
 }
 
