@@ -46,6 +46,12 @@ class Input {
 public:
     Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+    // Two bytes, the low one first (read in that order whatever the
+    // compiler: the fuzz build and the replay read an input alike).
+    uint16_t Word() {
+        uint16_t low = Byte();
+        return static_cast<uint16_t>(low | (Byte() << 8));
+    }
     void Bytes(void* to, size_t n) {
         for (size_t i = 0; i < n; ++i) static_cast<uint8_t*>(to)[i] = Byte();
     }
@@ -189,7 +195,7 @@ size_t StorageSize(VARTYPE vt) {
 BSTR MakeText(Input& in) {
     UINT length = in.Byte() % 12;
     BSTR text = SysAllocStringLen(nullptr, length);
-    for (UINT i = 0; i < length; ++i) text[i] = static_cast<OLECHAR>(in.Byte() | (in.Byte() << 8));
+    for (UINT i = 0; i < length; ++i) text[i] = static_cast<OLECHAR>(in.Word());
     return text;
 }
 
@@ -272,7 +278,7 @@ void MakeArgument(Input& in, VARIANT* slot, Argument& owned, Peer& peer) {
     bool byRef = (choice & 0x80) != 0;
     if (vt == 0xFFFF) {
         // A VARTYPE of the input's own: the slot's bytes stay zero.
-        V_VT(slot) = static_cast<VARTYPE>(in.Byte() | (in.Byte() << 8));
+        V_VT(slot) = static_cast<VARTYPE>(in.Word());
         return;
     }
     if (vt == VT_RECORD) {
@@ -330,7 +336,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Sinks& sinks = TheSinks();
     Input in(data, size);
     int which = in.Byte() & 1;
-    DISPID dispid = static_cast<DISPID>(in.Byte() | (in.Byte() << 8)) % 204 - 2;  // -2 .. 201: the events and beyond
+    DISPID dispid = static_cast<DISPID>(in.Word()) % 204 - 2;  // -2 .. 201: the events and beyond
     WORD flags = static_cast<WORD>(in.Byte() % 16);
     UINT cArgs = in.Byte() % 9;
     UINT cNamed = in.Byte() % (cArgs + 3);
