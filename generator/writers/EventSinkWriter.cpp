@@ -960,11 +960,13 @@ void CBridgeGenerator::WriteEventSink(CInterfaceEntry* entry, const CString& lis
         // An event's argument as its event declares it (`vt`), read through
         // `use`: a value of another type converted into `own` (the sink
         // clears it); a reference must point at the declared type, since the
-        // sink writes back through it; VT_INT reads as VT_I4, VT_UINT as
+        // sink writes back through it, and must point somewhere (a null one
+        // is refused as an argument of the wrong type is); VT_INT reads as VT_I4, VT_UINT as
         // VT_UI4, an IDispatch as an IUnknown, no object as a null one, and
         // VT_NULL as an absent string or date (a null string, the zero date).
         fputs("HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VARIANTARG * use )\n{\n"
               "\t*use = *arg;\n"
+              "\tif (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;\n"
               "\tif ( vt == VT_EMPTY ) return S_OK;\n"
               "\tVARTYPE types[2] = { V_VT( arg ), vt };\n"
               "\tfor ( int i = 0; i < 2; i++ ) {\n"
@@ -995,12 +997,13 @@ void CBridgeGenerator::WriteEventSink(CInterfaceEntry* entry, const CString& lis
         // An event's argument that the sink reads as it comes (`vt`), read
         // through `use`: it must be of the type read, since the reader would
         // otherwise take a value of another size, or a pointer that is none,
-        // as its own. By value, or also by reference where `either` (the
+        // as its own, and a reference must not be null. By value, or also by reference where `either` (the
         // reader takes both); integers of one width count as one type (their
         // bits are read as they are), an IDispatch as an IUnknown; VT_ARRAY
         // alone is an array of any elements (the converters check them).
         fputs("HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )\n{\n"
               "\t*use = *arg;\n"
+              "\tif (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;\n"
               "\tVARTYPE types[2] = { V_VT( arg ), vt };\n"
               "\tif ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));\n"
               "\tfor ( int i = 0; i < 2; i++ ) {\n"

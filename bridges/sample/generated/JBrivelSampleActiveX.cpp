@@ -1,5 +1,5 @@
 // File: C:\brivel-sample\JBrivelSampleActiveX.cpp
-// Generated: Sun Dec 13 12:36:09 2026
+// Generated: Sun Dec 13 12:49:55 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -296,6 +296,7 @@ int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
 HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VARIANTARG * use )
 {
 	*use = *arg;
+	if (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;
 	if ( vt == VT_EMPTY ) return S_OK;
 	VARTYPE types[2] = { V_VT( arg ), vt };
 	for ( int i = 0; i < 2; i++ ) {
@@ -326,6 +327,7 @@ HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VAR
 HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
 {
 	*use = *arg;
+	if (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;
 	VARTYPE types[2] = { V_VT( arg ), vt };
 	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
 	for ( int i = 0; i < 2; i++ ) {

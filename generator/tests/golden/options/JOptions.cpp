@@ -575,6 +575,7 @@ int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
 HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VARIANTARG * use )
 {
 	*use = *arg;
+	if (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;
 	if ( vt == VT_EMPTY ) return S_OK;
 	VARTYPE types[2] = { V_VT( arg ), vt };
 	for ( int i = 0; i < 2; i++ ) {
@@ -605,6 +606,7 @@ HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VAR
 HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
 {
 	*use = *arg;
+	if (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;
 	VARTYPE types[2] = { V_VT( arg ), vt };
 	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
 	for ( int i = 0; i < 2; i++ ) {
