@@ -904,9 +904,12 @@ void WriteSinkNatives(FILE* f, const CString& jniPackage, const CInterfaceEntry*
           f);
     fprintf(f, "extern \"C\" JNIEXPORT jboolean JNICALL Java_%s__1_1TavoEventListenerInit\n",
             QualifiedName(jniPackage, mangledName, '_').c_str());
-    // No memory for the sink: OutOfMemoryError, not an exception of C++
-    // thrown through the VM's frames.
+    // A runtime that could not find the product's classes leaves the VM's
+    // error pending: no sink, since there is no field to keep it in. No
+    // memory for the sink: OutOfMemoryError, not an exception of C++ thrown
+    // through the VM's frames.
     fprintf(f, "\t(JNIEnv * env, jobject thisObj )\n{\n\tbrivelInitThread( env );\n"
+               "\tif ( brivelCheckFatalError( env )) return 0;\n"
                "\t%sHandlerImpl * sink = 0;\n"
                "\ttry {\n\t\tsink = new %sHandlerImpl( thisObj );\n\t} catch ( ... ) {\n"
                "\t\tenv->ThrowNew( brivelFindClass( env, \"java/lang/OutOfMemoryError\" ), \"event sink\" );\n"

@@ -1,5 +1,5 @@
 // File: C:\brivel-e2e\JE2e.cpp
-// Generated: Sun Dec 13 12:49:54 2026
+// Generated: Sun Dec 13 12:54:42 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -2517,6 +2517,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_e2e_ledger_DLedgerEvents__1_1TavoEven
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	DLedgerEventsHandlerImpl * sink = 0;
 	try {
 		sink = new DLedgerEventsHandlerImpl( thisObj );

@@ -1,5 +1,5 @@
 // File: C:\brivel-matrix\JMatrix.cpp
-// Generated: Sun Dec 13 12:49:55 2026
+// Generated: Sun Dec 13 12:54:42 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -38935,6 +38935,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_matrix_shapes_IShapesEvents__1_1TavoE
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	IShapesEventsHandlerImpl * sink = 0;
 	try {
 		sink = new IShapesEventsHandlerImpl( thisObj );
@@ -61900,6 +61901,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_matrix_shapes_DShapesEvents__1_1TavoE
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	DShapesEventsHandlerImpl * sink = 0;
 	try {
 		sink = new DShapesEventsHandlerImpl( thisObj );

@@ -772,7 +772,7 @@ Object* O(jobject h) { return F().Obj(h); }
 jint JNICALL GetVersion(JNIEnv*) { return JNI_VERSION_1_6; }
 
 jclass JNICALL FindClassJ(JNIEnv*, const char* name) {
-    Class* cls = F().FindClass(name ? name : "");
+    Class* cls = F().FailsClassLookups() ? nullptr : F().FindClass(name ? name : "");
     if (!cls) {
         F().NoClass(name ? name : "");
         return nullptr;

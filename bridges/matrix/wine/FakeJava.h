@@ -130,6 +130,10 @@ public:
     // NewGlobalRef answers null.
     void FailGlobalReferences(bool fail) { failGlobals_ = fail; }
     bool FailsGlobalReferences() const { return failGlobals_; }
+    // The VM finds no class (as when the product's classes are not on its
+    // class path): FindClass answers null with NoClassDefFoundError pending.
+    void FailClassLookups(bool fail) { failClasses_ = fail; }
+    bool FailsClassLookups() const { return failClasses_; }
 
     // ---- classes
     // The class (made on first use); strict, null when it was not declared.
@@ -318,6 +322,7 @@ private:
     bool failLending_ = false;
     bool failMonitors_ = false;
     bool failGlobals_ = false;
+    bool failClasses_ = false;
     bool failStrings_ = false;
     bool failObjects_ = false;
     // Local references: per native frame, and outside any (count per handle).

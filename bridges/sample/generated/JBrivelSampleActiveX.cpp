@@ -1,5 +1,5 @@
 // File: C:\brivel-sample\JBrivelSampleActiveX.cpp
-// Generated: Sun Dec 13 12:49:55 2026
+// Generated: Sun Dec 13 12:54:42 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -534,6 +534,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_j2c_tutorial__1DBrivelSampleActiveXEv
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	_DBrivelSampleActiveXEventsHandlerImpl * sink = 0;
 	try {
 		sink = new _DBrivelSampleActiveXEventsHandlerImpl( thisObj );

@@ -1,5 +1,5 @@
 // File: C:\brivel-webbrowser\Jnavctl.cpp
-// Generated: Sun Dec 13 12:49:56 2026
+// Generated: Sun Dec 13 12:54:44 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -3215,6 +3215,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_DShellWindowsEvents__1_1Tav
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	DShellWindowsEventsHandlerImpl * sink = 0;
 	try {
 		sink = new DShellWindowsEventsHandlerImpl( thisObj );
@@ -4957,6 +4958,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_DWebBrowserEvents2__1_1Tavo
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	DWebBrowserEvents2HandlerImpl * sink = 0;
 	try {
 		sink = new DWebBrowserEvents2HandlerImpl( thisObj );
@@ -6938,6 +6940,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_DWebBrowserEvents__1_1TavoE
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	DWebBrowserEventsHandlerImpl * sink = 0;
 	try {
 		sink = new DWebBrowserEventsHandlerImpl( thisObj );
@@ -7141,6 +7144,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer__1SearchAssistantEvents__1_
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	_SearchAssistantEventsHandlerImpl * sink = 0;
 	try {
 		sink = new _SearchAssistantEventsHandlerImpl( thisObj );
@@ -16186,6 +16190,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_iexplorer_DShellNameSpaceEvents__1_1T
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	DShellNameSpaceEventsHandlerImpl * sink = 0;
 	try {
 		sink = new DShellNameSpaceEventsHandlerImpl( thisObj );

@@ -2224,6 +2224,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_arrays_IRackEvents__1_1TavoEvent
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	IRackEventsHandlerImpl * sink = 0;
 	try {
 		sink = new IRackEventsHandlerImpl( thisObj );
@@ -3493,6 +3494,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_arrays_DShelfEvents__1_1TavoEven
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	DShelfEventsHandlerImpl * sink = 0;
 	try {
 		sink = new DShelfEventsHandlerImpl( thisObj );

@@ -926,6 +926,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_bridge_DWidgetEvents__1_1TavoEve
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	DWidgetEventsHandlerImpl * sink = 0;
 	try {
 		sink = new DWidgetEventsHandlerImpl( thisObj );

@@ -555,6 +555,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_events_ICallback__1_1TavoEventLi
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	ICallbackHandlerImpl * sink = 0;
 	try {
 		sink = new ICallbackHandlerImpl( thisObj );
@@ -2615,6 +2616,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_events_IProbeEvents__1_1TavoEven
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	IProbeEventsHandlerImpl * sink = 0;
 	try {
 		sink = new IProbeEventsHandlerImpl( thisObj );

@@ -742,6 +742,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_options_IGizmoCalls__1_1TavoEven
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	IGizmoCallsHandlerImpl * sink = 0;
 	try {
 		sink = new IGizmoCallsHandlerImpl( thisObj );
@@ -1529,6 +1530,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_options_IGadgetEvents__1_1TavoEv
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	IGadgetEventsHandlerImpl * sink = 0;
 	try {
 		sink = new IGadgetEventsHandlerImpl( thisObj );

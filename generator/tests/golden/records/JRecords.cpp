@@ -846,6 +846,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_records_IPlotterVtEvents__1_1Tav
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	IPlotterVtEventsHandlerImpl * sink = 0;
 	try {
 		sink = new IPlotterVtEventsHandlerImpl( thisObj );
@@ -1142,6 +1143,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_records_DPlotterEvents__1_1TavoE
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	DPlotterEventsHandlerImpl * sink = 0;
 	try {
 		sink = new DPlotterEventsHandlerImpl( thisObj );

@@ -482,6 +482,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_test_texts_permits_1__1_1TavoEventLis
 	(JNIEnv * env, jobject thisObj )
 {
 	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
 	permits_HandlerImpl * sink = 0;
 	try {
 		sink = new permits_HandlerImpl( thisObj );
