@@ -60,20 +60,8 @@ void CObjectTypeMapper::WriteVtblLocal(const CMapperCall& call, int n, bool outO
     }
     EmitNullArgumentCheck(call, f, x, returnsValue);
     if (m_family == kVtblDispatch) {
-        // The object's pointer may be its IUnknown (a coclass object holds
-        // that), whose vtable is not its IDispatch's: the callee gets the
-        // object's own IDispatch, held by the local with a reference of its
-        // own. An object without one fails the call before anything is
-        // called.
-        fprintf(f, "\tIDispatch * idisp__%d = 0;\n", n);
-        fprintf(f, "\tIUnknown * unk__%d = (IUnknown *) env->GetIntField( %s, brivelGetComId());\n", n, x);
-        fprintf(f, "\tif ( unk__%d != 0 ) {\n", n);
-        fprintf(f, "\t\thr = unk__%d->QueryInterface( IID_IDispatch, (void **) &idisp__%d );\n", n, n);
-        fputs("\t\tif ( FAILED( hr )) {\n", f);
-        fputs("\t\t\tbrivelThrowComExceptionObject( env, hr, 0 );\n", f);
-        call.WriteEarlyRelease(f, 3);
-        fputs(returnsValue ? "\t\t\treturn 0;\n" : "\t\t\treturn;\n", f);
-        fputs("\t\t}\n\t}\n", f);
+        // A coclass object holds its IUnknown: the callee gets its IDispatch.
+        EmitQueriedObjectArgument(call, f, n, x, "brivelGetComId()", "IID_IDispatch", returnsValue);
         return;
     }
     fprintf(f, "\tIDispatch * idisp__%d = (IDispatch *) env->GetIntField( %s, brivelGetComId());\n", n, x);

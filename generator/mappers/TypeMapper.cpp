@@ -130,3 +130,16 @@ void EmitNullArgumentCheck(const CMapperCall& call, FILE* file, const char* java
     fprintf(file, returnsValue ? "%s\treturn 0;\n" : "%s\treturn;\n", indent);
     fprintf(file, "%s}\n", indent);
 }
+
+void EmitQueriedObjectArgument(const CMapperCall& call, FILE* file, int n, const char* javaExpr,
+                               const char* comFieldIdCall, const char* iid, bool returnsValue) {
+    fprintf(file, "\tIDispatch * idisp__%d = 0;\n", n);
+    fprintf(file, "\tIUnknown * unk__%d = (IUnknown *) env->GetIntField( %s, %s);\n", n, javaExpr, comFieldIdCall);
+    fprintf(file, "\tif ( unk__%d != 0 ) {\n", n);
+    fprintf(file, "\t\thr = unk__%d->QueryInterface( %s, (void **) &idisp__%d );\n", n, iid, n);
+    fputs("\t\tif ( FAILED( hr )) {\n", file);
+    fputs("\t\t\tbrivelThrowComExceptionObject( env, hr, 0 );\n", file);
+    call.WriteEarlyRelease(file, 3);
+    fputs(returnsValue ? "\t\t\treturn 0;\n" : "\t\t\treturn;\n", file);
+    fputs("\t\t}\n\t}\n", file);
+}

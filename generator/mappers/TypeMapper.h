@@ -170,3 +170,11 @@ CString FormattedText(const char* format, ...) __attribute__((format(printf, 1, 
 // returns when the expression is null.
 void EmitNullArgumentCheck(const CMapperCall& call, FILE* file, const char* javaExpr, bool returnsValue,
                            const char* indent = "\t", const char* message = "Null Argument");
+
+// Writes the virtual-table argument idisp__<n> as the Java object's COM
+// object queried for `iid`: the callee gets that interface, held by the
+// local with a reference of its own (the object's held pointer may be its
+// IUnknown, whose table is another). An object without the interface fails
+// the call as a failed call does, before anything is called.
+void EmitQueriedObjectArgument(const CMapperCall& call, FILE* file, int n, const char* javaExpr,
+                               const char* comFieldIdCall, const char* iid, bool returnsValue);
