@@ -507,7 +507,10 @@ void CSafeArrayTypeMapper::EmitEventParam(const CMapperCall&, int e, FILE* f) {
 }
 
 // A plain local: the sink writer keeps no second local of its own for it.
-void CSafeArrayTypeMapper::GetEventArgExpr(int e, CString& text) { text.Format("eventArray%d", e); }
+EventArgOwner CSafeArrayTypeMapper::GetEventArgExpr(int e, CString& text) {
+    text.Format("eventArray%d", e);
+    return EventArgOwner::Mapper;
+}
 
 void CSafeArrayTypeMapper::EmitEventCleanup(int e, FILE* f) {
     if (HasRecordElements()) return;
@@ -519,7 +522,10 @@ void CSafeArrayTypeMapper::EmitVtblEventParam(const CMapperCall&, int e, FILE* f
     WriteEventValue(f, e, EventVtblArray(e, PassesPointer()), false);
 }
 
-void CSafeArrayTypeMapper::GetVtblEventArgExpr(int e, CString& text) { text.Format("eventArray%d", e); }
+EventArgOwner CSafeArrayTypeMapper::GetVtblEventArgExpr(int e, CString& text) {
+    text.Format("eventArray%d", e);
+    return EventArgOwner::Mapper;
+}
 
 void CSafeArrayTypeMapper::EmitVtblEventCleanup(int e, FILE* f) { EmitEventCleanup(e, f); }
 

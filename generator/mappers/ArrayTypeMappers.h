@@ -43,7 +43,7 @@ public:
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     // The array is read by value or through its reference.
     CString GetEventArgumentHeldVt(bool& either) override {
         either = true;
@@ -51,7 +51,7 @@ public:
     }
     void EmitEventCleanup(int eventParam, FILE* file) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
     void EmitVtblEventCleanup(int arg, FILE* file) override;
     // An OUT array of an event comes in the holder, which takes what the
     // listener leaves in it back to the caller (arrays of records pass

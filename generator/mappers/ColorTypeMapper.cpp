@@ -140,7 +140,10 @@ void CColorTypeMapper::EmitEventParam(const CMapperCall& call, int e, FILE* f) {
     WriteEventColor(f, "eventColor", e, value.c_str());
 }
 
-void CColorTypeMapper::GetEventArgExpr(int e, CString& text) { text.Format("eventColorObj__%d", e); }
+EventArgOwner CColorTypeMapper::GetEventArgExpr(int e, CString& text) {
+    text.Format("eventColorObj__%d", e);
+    return EventArgOwner::Mapper;
+}
 
 // The colour's class goes with the colour: on a COM thread that stays
 // attached to the VM, no frame would ever free either.
@@ -160,6 +163,9 @@ void CColorTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FILE* 
     WriteEventColor(f, "vtblEventColor", n, value.c_str());
 }
 
-void CColorTypeMapper::GetVtblEventArgExpr(int n, CString& text) { text.Format("vtblEventColorObj__%d", n); }
+EventArgOwner CColorTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+    text.Format("vtblEventColorObj__%d", n);
+    return EventArgOwner::Mapper;
+}
 
 void CColorTypeMapper::EmitVtblEventCleanup(int n, FILE* f) { WriteEventColorCleanup(f, "vtblEventColor", n); }

@@ -87,13 +87,15 @@ void CDateTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FILE* f
     EmitOutOnlyEventSlot(call, f, empty);
 }
 
-void CDateTypeMapper::GetEventArgExpr(int e, CString& text) {
+EventArgOwner CDateTypeMapper::GetEventArgExpr(int e, CString& text) {
     text.Format(m_byRef ? "brivelDateToJobject(brivelJniEnv,*V_DATEREF( &pDispParams->rgvarg[eventParamIndex%d] ))"
                         : "brivelDateToJobject(brivelJniEnv,V_DATE( &pDispParams->rgvarg[eventParamIndex%d] ))", e);
+    return EventArgOwner::Writer;
 }
 
-void CDateTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CDateTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text.Format(m_byRef ? "brivelDateToJobject(brivelJniEnv,*(DATE *) arg%d)" : "brivelDateToJobject(brivelJniEnv,(DATE) arg%d)", n);
+    return EventArgOwner::Writer;
 }
 
 // ---- CY
@@ -158,13 +160,15 @@ void CCurrencyTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FIL
     EmitOutOnlyEventSlot(call, f, empty);
 }
 
-void CCurrencyTypeMapper::GetEventArgExpr(int e, CString& text) {
+EventArgOwner CCurrencyTypeMapper::GetEventArgExpr(int e, CString& text) {
     text.Format(m_byRef ? "(jlong) V_CYREF( &pDispParams->rgvarg[eventParamIndex%d] )->int64"
                         : "(jlong) V_CY( &pDispParams->rgvarg[eventParamIndex%d] ).int64", e);
+    return EventArgOwner::Value;
 }
 
-void CCurrencyTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CCurrencyTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text.Format(m_byRef ? "(jlong) ((CY *)arg%d)->int64" : "(jlong) ((CY *)&arg%d)->int64", n);
+    return EventArgOwner::Value;
 }
 
 // ---- FILETIME
@@ -260,14 +264,16 @@ void CFiletimeTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FIL
     EmitOutOnlyEventSlot(call, f, empty);
 }
 
-void CFiletimeTypeMapper::GetEventArgExpr(int e, CString& text) {
+EventArgOwner CFiletimeTypeMapper::GetEventArgExpr(int e, CString& text) {
     CString slot, place;
     slot.Format("pDispParams->rgvarg[eventParamIndex%d]", e);
     place.Format(kFiletimeInVariant, slot.c_str(), slot.c_str(), slot.c_str());
     text = "brivelFiletimeToJobject(brivelJniEnv," + place + ")";
+    return EventArgOwner::Writer;
 }
 
-void CFiletimeTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CFiletimeTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text.Format(m_byRef ? "brivelFiletimeToJobject(brivelJniEnv,(FILETIME *) arg%d)"
                         : "brivelFiletimeToJobject(brivelJniEnv,(FILETIME *) &arg%d )", n);
+    return EventArgOwner::Writer;
 }

@@ -70,7 +70,10 @@ void CEnumTypeMapper::EmitEventParam(const CMapperCall& call, int e, FILE* f) {
             e, e, ClassPath().c_str());
 }
 
-void CEnumTypeMapper::GetEventArgExpr(int e, CString& text) { text.Format("jenumEventArg_%d", e); }
+EventArgOwner CEnumTypeMapper::GetEventArgExpr(int e, CString& text) {
+    text.Format("jenumEventArg_%d", e);
+    return EventArgOwner::Mapper;
+}
 
 void CEnumTypeMapper::EmitEventCleanup(int e, FILE* f) {
     fprintf(f, "\t\tif ( jenumEventArg_%d != 0 ) brivelJniEnv->DeleteLocalRef( jenumEventArg_%d );\n", e, e);
@@ -82,10 +85,11 @@ void CEnumTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FILE* f
     if (m_level > 0) EmitOutOnlyEventSlot(call, f, empty);
 }
 
-void CEnumTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CEnumTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text.Format(m_level > 0 ? "brivelIntToEnumeratedObject( brivelJniEnv, *(int *)arg%d, \"%s\" )"
                             : "brivelIntToEnumeratedObject( brivelJniEnv, (int) arg%d, \"%s\" )",
                 n, ClassPath().c_str());
+    return EventArgOwner::Writer;
 }
 
 // ---- interfaces and coclasses <-> generated brivel.TavoObject classes
@@ -210,7 +214,10 @@ void CDispatchTypeMapper::EmitEventParam(const CMapperCall& call, int e, FILE* f
             e, e, ClassPath().c_str());
 }
 
-void CDispatchTypeMapper::GetEventArgExpr(int e, CString& text) { text.Format("jobjEventArg_%d", e); }
+EventArgOwner CDispatchTypeMapper::GetEventArgExpr(int e, CString& text) {
+    text.Format("jobjEventArg_%d", e);
+    return EventArgOwner::Mapper;
+}
 
 void CDispatchTypeMapper::EmitEventCleanup(int e, FILE* f) {
     fprintf(f, "\t\tif ( jobjEventArg_%d != 0 ) brivelJniEnv->DeleteLocalRef( jobjEventArg_%d );\n", e, e);
@@ -222,8 +229,9 @@ void CDispatchTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FIL
     if (m_level > 0) EmitOutOnlyEventSlot(call, f, empty);
 }
 
-void CDispatchTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CDispatchTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text.Format(m_level > 0 ? "brivelUnknownToInterfaceObject(brivelJniEnv,*(IUnknown **)arg%d, \"%s\" )"
                             : "brivelUnknownToInterfaceObject(brivelJniEnv,(IUnknown *)arg%d, \"%s\" )",
                 n, ClassPath().c_str());
+    return EventArgOwner::Writer;
 }

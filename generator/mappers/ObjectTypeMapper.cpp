@@ -118,16 +118,20 @@ void CObjectTypeMapper::EmitEventParam(const CMapperCall&, int e, FILE* f) {
             e, e, RowCount());
 }
 
-void CObjectTypeMapper::GetEventArgExpr(int e, CString& text) { text.Format("jobjEventArg_%d", e); }
+EventArgOwner CObjectTypeMapper::GetEventArgExpr(int e, CString& text) {
+    text.Format("jobjEventArg_%d", e);
+    return EventArgOwner::Mapper;
+}
 
 void CObjectTypeMapper::EmitEventCleanup(int e, FILE* f) {
     fprintf(f, "\t\tif ( jobjEventArg_%d != 0 ) brivelJniEnv->DeleteLocalRef( jobjEventArg_%d );\n", e, e);
 }
 
-void CObjectTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CObjectTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text.Format(IsByRef() ? "brivelBestUnknownToJobject( brivelJniEnv, *(IUnknown **)arg%d, brivelIIDMap, %d)"
                           : "brivelBestUnknownToJobject( brivelJniEnv, (IUnknown *) arg%d, brivelIIDMap, %d)",
                 n, RowCount());
+    return EventArgOwner::Writer;
 }
 
 // The one-element array of an object passed by reference. Its class is the

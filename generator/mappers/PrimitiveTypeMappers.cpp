@@ -70,18 +70,20 @@ void CPrimitiveTypeMapper::EmitVtblReturnDecl(const CMapperCall&, FILE* file) { 
 void CPrimitiveTypeMapper::GetVtblReturnPointer(FILE* file) { fprintf(file, "&retVal"); }
 void CPrimitiveTypeMapper::EmitVtblReturn(FILE* file) { fprintf(file, "\treturn retVal;\n"); }
 
-void CPrimitiveTypeMapper::GetEventArgExpr(int e, CString& text) {
+EventArgOwner CPrimitiveTypeMapper::GetEventArgExpr(int e, CString& text) {
     if (m_byRef)
         text.Format("(%s) *%s( &pDispParams->rgvarg[eventParamIndex%d] )", m_jniType, m_accessor, e);
     else
         text.Format("(%s) %s( &pDispParams->rgvarg[eventParamIndex%d] )", m_jniType, m_accessor, e);
+    return EventArgOwner::Value;
 }
 
-void CPrimitiveTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CPrimitiveTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     if (m_byRef)
         text.Format("*(%s *)arg%d", m_jniType, n);
     else
         text.Format("(%s) arg%d", m_jniType, n);
+    return EventArgOwner::Value;
 }
 
 // An out-only number is written as 0 before it is read: what the caller's
@@ -174,14 +176,16 @@ void CBooleanTypeMapper::EmitVtblReturnDecl(const CMapperCall&, FILE* file) { fp
 void CBooleanTypeMapper::EmitVtblReturn(FILE* file) { fprintf(file, "\treturn retVal ? JNI_TRUE : JNI_FALSE;\n"); }
 
 // VARIANT_TRUE is -1: Java gets JNI_TRUE, never the VARIANT_BOOL's bits.
-void CBooleanTypeMapper::GetEventArgExpr(int e, CString& text) {
+EventArgOwner CBooleanTypeMapper::GetEventArgExpr(int e, CString& text) {
     text.Format(m_byRef ? "*%s( &pDispParams->rgvarg[eventParamIndex%d] ) ? JNI_TRUE : JNI_FALSE"
                         : "%s( &pDispParams->rgvarg[eventParamIndex%d] ) ? JNI_TRUE : JNI_FALSE",
                 m_accessor, e);
+    return EventArgOwner::Value;
 }
 
-void CBooleanTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CBooleanTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text.Format(m_byRef ? "*arg%d ? JNI_TRUE : JNI_FALSE" : "arg%d ? JNI_TRUE : JNI_FALSE", n);
+    return EventArgOwner::Value;
 }
 
 void CBooleanTypeMapper::EmitEventArrayFillFromVtbl(const CMapperCall& call, int n, FILE* file) {
@@ -424,7 +428,10 @@ void CByteBufferTypeMapper::EmitEventParam(const CMapperCall&, int e, FILE* file
     WriteEventBytes(file, "eventBytes_", e, EventBytePointer(e).c_str(), true);
 }
 
-void CByteBufferTypeMapper::GetEventArgExpr(int e, CString& text) { text.Format("eventBytes_%d", e); }
+EventArgOwner CByteBufferTypeMapper::GetEventArgExpr(int e, CString& text) {
+    text.Format("eventBytes_%d", e);
+    return EventArgOwner::Mapper;
+}
 
 void CByteBufferTypeMapper::EmitEventCleanup(int e, FILE* file) {
     fprintf(file, "\t\tif ( eventBytes_%d != 0 ) brivelJniEnv->DeleteLocalRef( eventBytes_%d );\n", e, e);
@@ -434,7 +441,10 @@ void CByteBufferTypeMapper::EmitVtblEventParam(const CMapperCall&, int n, FILE* 
     WriteEventBytes(file, "eventBytes_", n, VtblBytePointer(n).c_str(), true);
 }
 
-void CByteBufferTypeMapper::GetVtblEventArgExpr(int n, CString& text) { text.Format("eventBytes_%d", n); }
+EventArgOwner CByteBufferTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+    text.Format("eventBytes_%d", n);
+    return EventArgOwner::Mapper;
+}
 
 void CByteBufferTypeMapper::EmitEventArrayFillFromVtbl(const CMapperCall& call, int n, FILE* file) {
     WriteEventBytes(file, "eventArrayArg_", n, VtblBytePointer(n).c_str(), !call.EventArgumentOutOnly());

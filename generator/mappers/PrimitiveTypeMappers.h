@@ -33,8 +33,8 @@ public:
     void EmitVtblReturnDecl(const CMapperCall& call, FILE* file) override;
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
     bool IsByRefEventParam() override { return m_byRef; }
     CString GetEventArgumentVt() override { return m_accessor ? CString(m_vtName) : CString(); }
     void EmitEventArrayFillFromVtbl(const CMapperCall& call, int arg, FILE* file) override;
@@ -90,8 +90,8 @@ public:
     void EmitVtblOutCopy(const CMapperCall& call, int arg, int reserved, FILE* file) override;
     void EmitVtblReturnDecl(const CMapperCall& call, FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
     void EmitEventArrayFillFromVtbl(const CMapperCall& call, int arg, FILE* file) override;
     void EmitEventArrayFillFromVariant(const CMapperCall& call, int eventParam, FILE* file) override;
     void EmitEventArrayCopyToVtbl(const CMapperCall& call, int arg, FILE* file) override;
@@ -157,12 +157,12 @@ public:
     // byte[] of one element (an IN value), which is the holder of an OUT or
     // IN/OUT value: its element goes back to the caller's byte.
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     // The byte in place or behind a reference, signed or not.
     CString GetEventArgumentHeldVt(bool& either) override { either = true; return "VT_I1"; }
     void EmitEventCleanup(int eventParam, FILE* file) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
     void EmitVtblEventCleanup(int arg, FILE* file) override { EmitEventCleanup(arg, file); }
     bool IsByRefEventParam() override { return true; }
     bool PassesByRefThroughArray() override { return false; }

@@ -357,7 +357,7 @@ CString CRecordTypeMapper::GetEventArgumentHeldCheck(const char* arg) {
     return check;
 }
 
-void CRecordTypeMapper::GetEventArgExpr(int e, CString& text) {
+EventArgOwner CRecordTypeMapper::GetEventArgExpr(int e, CString& text) {
     if (!IsWritten()) {
         text = "(jobject) 0";
     } else if (IsDirect()) {
@@ -370,6 +370,7 @@ void CRecordTypeMapper::GetEventArgExpr(int e, CString& text) {
                     "V_RECORDINFO( &pDispParams->rgvarg[eventParamIndex%d] ), false )",
                     e, ClassPath().c_str(), m_record->javaName.c_str(), FirstRow(), FieldCount(), e, e, e);
     }
+    return EventArgOwner::Writer;
 }
 
 // Through a pointer to a pointer, an out-only record's pointer is the
@@ -394,10 +395,10 @@ void CRecordTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FILE*
     }
 }
 
-void CRecordTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CRecordTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     if (!IsWritten()) {
         text = "(jobject) 0";
-        return;
+        return EventArgOwner::Writer;
     }
     CString bytes;
     if (PassesBytes())
@@ -408,6 +409,7 @@ void CRecordTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
         bytes.Format("(unsigned char *)arg%d", n);
     text.Format("brivelDirectComRecordToJobject( brivelJniEnv, %s, \"%s\", &brivelRecordDetails[%d], %d, &err%d, fieldIds%d )",
                 bytes.c_str(), ClassPath().c_str(), FirstRow(), FieldCount(), n, n);
+    return EventArgOwner::Writer;
 }
 
 // ---- CRecordArrayTypeMapper
@@ -635,14 +637,16 @@ static CString VtblEventArray(bool byRef, int n) {
 
 void CRecordArrayTypeMapper::EmitEventParam(const CMapperCall&, int e, FILE* f) { WriteEventLocals(f, e, DispatchEventArray(m_byRef, e)); }
 
-void CRecordArrayTypeMapper::GetEventArgExpr(int e, CString& text) {
+EventArgOwner CRecordArrayTypeMapper::GetEventArgExpr(int e, CString& text) {
     text = EventArray(DispatchEventArray(m_byRef, e), "eventErr", "eventFieldIds", e);
+    return m_byRef && CanReceive() ? EventArgOwner::Mapper : EventArgOwner::Writer;
 }
 
 void CRecordArrayTypeMapper::EmitVtblEventParam(const CMapperCall&, int n, FILE* f) { WriteEventLocals(f, n, VtblEventArray(m_byRef, n)); }
 
-void CRecordArrayTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CRecordArrayTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text = EventArray(VtblEventArray(m_byRef, n), "eventErr", "eventFieldIds", n);
+    return m_byRef && CanReceive() ? EventArgOwner::Mapper : EventArgOwner::Writer;
 }
 
 // An out-only array's incoming value is undefined: its holder starts empty,

@@ -50,14 +50,14 @@ public:
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     // The record's address is read from either form of VT_RECORD.
     CString GetEventArgumentHeldVt(bool& either) override { either = true; return "VT_RECORD"; }
     // The caller's record must be of this type and size (its IRecordInfo
     // says so): the sink empties, reads and writes back that many bytes.
     CString GetEventArgumentHeldCheck(const char* arg) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
 
     CRecordEntry* GetRecord() const { return m_record; }
     bool IsByRef() const { return m_byRef; }
@@ -111,12 +111,12 @@ public:
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     // By value the event's array is the sink's own local reference (the
     // writer deletes it); by reference its holder is this mapper's.
     void EmitEventCleanup(int eventParam, FILE* file) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
     void EmitVtblEventCleanup(int arg, FILE* file) override { EmitEventCleanup(arg, file); }
     // An OUT or IN/OUT array of an event comes in its holder, whose array
     // the sink sends back to the caller when the listener threw nothing; an

@@ -22,8 +22,14 @@ void CShapeTypeMapper::GetVtblArgumentExpr(int, int, CString& text) { text = "0 
 void CShapeTypeMapper::EmitVtblReturnDecl(const CMapperCall&, FILE* file) { WritePending(file, "virtual-call result"); }
 void CShapeTypeMapper::GetVtblReturnPointer(FILE* file) { fprintf(file, "0 /* no conversion */"); }
 void CShapeTypeMapper::EmitVtblReturn(FILE* file) { WritePending(file, "virtual-call result"); }
-void CShapeTypeMapper::GetEventArgExpr(int, CString& text) { text = "0 /* no conversion */"; }
-void CShapeTypeMapper::GetVtblEventArgExpr(int, CString& text) { text = "0 /* no conversion */"; }
+EventArgOwner CShapeTypeMapper::GetEventArgExpr(int, CString& text) {
+    text = "0 /* no conversion */";
+    return EventArgOwner::Value;
+}
+EventArgOwner CShapeTypeMapper::GetVtblEventArgExpr(int, CString& text) {
+    text = "0 /* no conversion */";
+    return EventArgOwner::Value;
+}
 
 // ---- names
 

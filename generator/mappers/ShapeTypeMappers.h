@@ -23,8 +23,8 @@ public:
     void EmitVtblReturnDecl(const CMapperCall& call, FILE* file) override;
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
 
 protected:
     void WritePending(FILE* file, const char* fragment);
@@ -61,7 +61,7 @@ public:
     void EmitVtblReturnDecl(const CMapperCall& call, FILE* file) override;
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     // By value the argument is the VARIANT itself, of any type; by reference
     // it must point at a VARIANT.
     CString GetEventArgumentHeldVt(bool& either) override {
@@ -69,7 +69,7 @@ public:
         return IsByRef() ? "VT_BYREF | VT_VARIANT" : "";
     }
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
     void EmitVtblEventCleanup(int arg, FILE* file) override;
     bool IsByRefEventParam() override { return true; }
     bool PassesByRefThroughArray() override { return false; }
@@ -139,10 +139,10 @@ public:
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
     CString GetEventArgumentVt() override { return FlaggedEventVt(); }
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     void EmitEventCleanup(int eventParam, FILE* file) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
 };
 
 // A GUID travels as its string form on the Java side.
@@ -162,11 +162,11 @@ public:
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     // VT_CLSID carries the GUID's address either way.
     CString GetEventArgumentHeldVt(bool& either) override { either = true; return "VT_CLSID"; }
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
 };
 
 class CDateTypeMapper : public CFlaggedTypeMapper {
@@ -186,9 +186,9 @@ public:
     void EmitVtblReturn(FILE* file) override;
     CString GetEventArgumentVt() override { return FlaggedEventVt(); }
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
 };
 
 class CCurrencyTypeMapper : public CFlaggedTypeMapper {
@@ -212,9 +212,9 @@ public:
     void EmitVtblReturn(FILE* file) override;
     CString GetEventArgumentVt() override { return FlaggedEventVt(); }
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
 };
 
 class CFiletimeTypeMapper : public CFlaggedTypeMapper {
@@ -240,9 +240,9 @@ public:
         return m_byRef ? "VT_BYREF | VT_FILETIME" : "VT_FILETIME";
     }
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
 };
 
 class CColorTypeMapper : public CFlaggedTypeMapper {
@@ -263,7 +263,7 @@ public:
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     // A colour's four bytes, signed or not, as the declaration passes them.
     CString GetEventArgumentHeldVt(bool& either) override {
         either = false;
@@ -271,7 +271,7 @@ public:
     }
     void EmitEventCleanup(int eventParam, FILE* file) override;
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
     void EmitVtblEventCleanup(int arg, FILE* file) override;
 };
 
@@ -314,9 +314,9 @@ public:
     void GetVtblReturnPointer(FILE* file) override;
     void EmitVtblReturn(FILE* file) override;
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;
-    void GetEventArgExpr(int eventParam, CString& text) override;
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;
     void EmitEventCleanup(int eventParam, FILE* file) override;
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
     bool IsByRefEventParam() override { return m_level > 0; }
     // Either interface (VT_DISPATCH reads as VT_UNKNOWN).
     CString GetEventArgumentVt() override { return IsByRef() ? "VT_BYREF | VT_UNKNOWN" : "VT_UNKNOWN"; }
@@ -381,10 +381,10 @@ protected:
     void GetVtblReturnPointer(FILE* file) override;                                                           \
     void EmitVtblReturn(FILE* file) override;                                                                 \
     void EmitEventParam(const CMapperCall& call, int eventParam, FILE* file) override;                        \
-    void GetEventArgExpr(int eventParam, CString& text) override;                                             \
+    EventArgOwner GetEventArgExpr(int eventParam, CString& text) override;                                             \
     void EmitEventCleanup(int eventParam, FILE* file) override;                                               \
     void EmitVtblEventParam(const CMapperCall& call, int arg, FILE* file) override;                           \
-    void GetVtblEventArgExpr(int arg, CString& text) override;
+    EventArgOwner GetVtblEventArgExpr(int arg, CString& text) override;
 
 class CEnumTypeMapper : public CNamedTypeMapper {
 public:

@@ -102,7 +102,10 @@ void CStringTypeMapper::EmitEventParam(const CMapperCall& call, int e, FILE* f) 
         fprintf(f, "\t\tjstring jstrEventArg_%d = brivelBstrToJstr( brivelJniEnv, V_BSTR( &pDispParams->rgvarg[eventParamIndex%d] ));\n", e, e);
 }
 
-void CStringTypeMapper::GetEventArgExpr(int e, CString& text) { text.Format("jstrEventArg_%d", e); }
+EventArgOwner CStringTypeMapper::GetEventArgExpr(int e, CString& text) {
+    text.Format("jstrEventArg_%d", e);
+    return EventArgOwner::Mapper;
+}
 
 void CStringTypeMapper::EmitEventCleanup(int e, FILE* f) {
     fprintf(f, "\t\tif ( jstrEventArg_%d != 0 ) brivelJniEnv->DeleteLocalRef( jstrEventArg_%d );\n", e, e);
@@ -115,8 +118,9 @@ void CStringTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FILE*
     EmitOutOnlyEventSlot(call, f, empty);
 }
 
-void CStringTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CStringTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text.Format(m_byRef ? "brivelBstrToJstr( brivelJniEnv, *arg%d )" : "brivelBstrToJstr( brivelJniEnv, arg%d )", n);
+    return EventArgOwner::Writer;
 }
 
 // ---- GUID
@@ -212,11 +216,13 @@ void CGuidTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FILE* f
     EmitOutOnlyEventSlot(call, f, empty);
 }
 
-void CGuidTypeMapper::GetEventArgExpr(int e, CString& text) {
+EventArgOwner CGuidTypeMapper::GetEventArgExpr(int e, CString& text) {
     text.Format("( V_BYREF( &pDispParams->rgvarg[eventParamIndex%d] ) == 0 ? (jstring) 0 : brivelGuidToJstr( "
                 "brivelJniEnv, *(GUID *) V_BYREF( &pDispParams->rgvarg[eventParamIndex%d] )))", e, e);
+    return EventArgOwner::Writer;
 }
 
-void CGuidTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+EventArgOwner CGuidTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
     text.Format(m_byRef ? "brivelGuidToJstr( brivelJniEnv, *arg%d )" : "brivelGuidToJstr( brivelJniEnv, arg%d )", n);
+    return EventArgOwner::Writer;
 }

@@ -13,6 +13,15 @@
 
 #include <cstdio>
 
+// Who deletes, once the listener has been called, the Java object that an
+// event argument's expression stands for.
+enum class EventArgOwner {
+    Value,   // no object: a value of a primitive type
+    Mapper,  // a local that the mapper's own event clean-up deletes
+    Writer,  // an object the expression makes as it is evaluated: the writer
+             // keeps it in a local of its own and deletes it after the call
+};
+
 class CTypeMapper {
 public:
     virtual ~CTypeMapper() = default;
@@ -78,12 +87,13 @@ public:
     virtual void GetVtblReturnPointer(FILE* file) = 0;
     virtual void EmitVtblReturn(FILE* file) = 0;
 
-    // Event sinks.
+    // Event sinks. The argument's expression, as the listener's call takes
+    // it, says who deletes the Java object it stands for.
     virtual void EmitEventParam(const CMapperCall&, int eventParam, FILE* file) { (void)eventParam; (void)file; }
-    virtual void GetEventArgExpr(int eventParam, CString& text) = 0;
+    virtual EventArgOwner GetEventArgExpr(int eventParam, CString& text) = 0;
     virtual void EmitEventCleanup(int eventParam, FILE* file) { (void)eventParam; (void)file; }
     virtual void EmitVtblEventParam(const CMapperCall&, int arg, FILE* file) { (void)arg; (void)file; }
-    virtual void GetVtblEventArgExpr(int arg, CString& text) = 0;
+    virtual EventArgOwner GetVtblEventArgExpr(int arg, CString& text) = 0;
     virtual void EmitVtblEventCleanup(int arg, FILE* file) { (void)arg; (void)file; }
     virtual bool IsByRefEventParam() { return false; }
     // The VARIANT type that an IDispatch sink reads the event's argument as

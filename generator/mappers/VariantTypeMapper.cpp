@@ -175,11 +175,12 @@ void CVariantTypeMapper::EmitVtblReturn(FILE* f) {
     fprintf(f, "\treturn retObj;\n");
 }
 
-void CVariantTypeMapper::GetEventArgExpr(int e, CString& text) {
+EventArgOwner CVariantTypeMapper::GetEventArgExpr(int e, CString& text) {
     if (IsByRef())
         text.Format("brivelVariantObject( brivelJniEnv, V_VARIANTREF( &pDispParams->rgvarg[eventParamIndex%d] ))", e);
     else
         text.Format("brivelVariantObject( brivelJniEnv, &pDispParams->rgvarg[eventParamIndex%d] )", e);
+    return EventArgOwner::Writer;
 }
 
 // An out-only VARIANT is made empty before it is read (VariantInit: what it
@@ -213,7 +214,10 @@ void CVariantTypeMapper::EmitVtblEventParam(const CMapperCall& call, int n, FILE
     fprintf(f, "\t\tjobject varobj%d = brivelVariantObject( brivelJniEnv, eventVariant%d );\n", n, n);
 }
 
-void CVariantTypeMapper::GetVtblEventArgExpr(int n, CString& text) { text.Format("varobj%d", n); }
+EventArgOwner CVariantTypeMapper::GetVtblEventArgExpr(int n, CString& text) {
+    text.Format("varobj%d", n);
+    return EventArgOwner::Mapper;
+}
 
 void CVariantTypeMapper::EmitVtblEventCleanup(int n, FILE* f) {
     fprintf(f, "\t\tbrivelJniEnv->DeleteLocalRef( varobj%d );\n", n);

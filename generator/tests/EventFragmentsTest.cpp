@@ -70,15 +70,46 @@ std::vector<std::string> UndeletedReferences(const std::string& text) {
     return undeleted;
 }
 
-// The argument expression of a parameter passed by value, kept in a local
-// and deleted after the call when it makes a Java object, as the sink
-// writer does.
-std::string AsWriterKeepsIt(CTypeMapper& mapper, const CString& expression) {
+// The argument expression of a parameter passed by value as the sink writer
+// takes it: an object the expression makes (as its mapper says) is kept in a
+// local and deleted after the call.
+std::string AsWriterKeepsIt(CTypeMapper& mapper, EventArgOwner owner, const CString& expression) {
+    if (owner != EventArgOwner::Writer) return "";
     CString type;
     mapper.GetJniType(type);
-    if (!std::regex_search(expression.str(), kReferenceCall)) return "";
     return "\t\t" + type.str() + " eventArgValue_0 = " + expression.str() + ";\n"
            "\t\tif ( eventArgValue_0 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_0 );\n";
+}
+
+// What the mapper says of who deletes the argument's object fits what its
+// fragments do: an object the writer deletes is made by the expression (or
+// is a null); a local of the mapper's is a name its own clean-up deletes; a
+// value is of a primitive type. A wrong statement leaks an object or
+// deletes one twice.
+std::string OwnershipMisstated(CTypeMapper& mapper, EventArgOwner owner, const CString& expression,
+                               const std::string& cleanup) {
+    const std::string text = expression.str();
+    CString type;
+    mapper.GetJniType(type);
+    bool reference = type.str() == "jobject" || type.str() == "jstring" ||
+                     (type.str().size() > 5 && type.str().compare(type.str().size() - 5, 5, "Array") == 0);
+    static const std::regex nullObject(R"(^\((jobject|jobjectArray)\) 0$)");
+    static const std::regex name(R"(^\w+$)");
+    switch (owner) {
+    case EventArgOwner::Writer:
+        if (!std::regex_search(text, kReferenceCall) && !std::regex_match(text, nullObject))
+            return "the writer would delete what " + text + " names, which it did not make";
+        return "";
+    case EventArgOwner::Mapper:
+        if (!std::regex_match(text, name) ||
+            cleanup.find("DeleteLocalRef( " + text + " )") == std::string::npos)
+            return "the clean-up does not delete " + text;
+        return "";
+    case EventArgOwner::Value:
+        if (reference) return text + " is a " + type.str() + ", not a value";
+        return "";
+    }
+    return "no owner";
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -93,19 +124,22 @@ std::string Joined(const std::vector<std::string>& names) {
 // and as OUT-only.
 void ExpectEveryReferenceDeleted(const char* what, CTypeMapper& mapper) {
     CString invokeArg, vtblArg;
+    EventArgOwner invokeOwner = EventArgOwner::Value, vtblOwner = EventArgOwner::Value;
     std::string invoke = Written([&](FILE* f) {
         mapper.EmitEventParam(CMapperCall(), 0, f);
-        mapper.GetEventArgExpr(0, invokeArg);
-        mapper.EmitEventCleanup(0, f);
+        invokeOwner = mapper.GetEventArgExpr(0, invokeArg);
     });
-    invoke += AsWriterKeepsIt(mapper, invokeArg);
+    std::string invokeCleanup = Written([&](FILE* f) { mapper.EmitEventCleanup(0, f); });
+    EXPECT_EQ(OwnershipMisstated(mapper, invokeOwner, invokeArg, invokeCleanup), "") << what << ", through Invoke";
+    invoke += invokeCleanup + AsWriterKeepsIt(mapper, invokeOwner, invokeArg);
     EXPECT_EQ(Joined(UndeletedReferences(invoke)), "") << what << ", by value through Invoke:\n" << invoke;
     std::string vtbl = Written([&](FILE* f) {
         mapper.EmitVtblEventParam(CMapperCall(), 0, f);
-        mapper.GetVtblEventArgExpr(0, vtblArg);
-        mapper.EmitVtblEventCleanup(0, f);
+        vtblOwner = mapper.GetVtblEventArgExpr(0, vtblArg);
     });
-    vtbl += AsWriterKeepsIt(mapper, vtblArg);
+    std::string vtblCleanup = Written([&](FILE* f) { mapper.EmitVtblEventCleanup(0, f); });
+    EXPECT_EQ(OwnershipMisstated(mapper, vtblOwner, vtblArg, vtblCleanup), "") << what << ", through the virtual table";
+    vtbl += vtblCleanup + AsWriterKeepsIt(mapper, vtblOwner, vtblArg);
     EXPECT_EQ(Joined(UndeletedReferences(vtbl)), "") << what << ", by value through the virtual table:\n" << vtbl;
     if (!mapper.IsByRefEventParam()) return;
     for (bool outOnly : {false, true}) {

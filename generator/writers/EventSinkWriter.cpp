@@ -3,6 +3,7 @@
 // method by name and signature and calls it (or forwards the event to a
 // remote client).
 #include "BridgeGenerator.h"
+#include "EventSinkSupportText.h"
 #include "MethodWrapperWriter.h"
 #include "NamingHelpers.h"
 #include "mappers/StaticTypeMappers.h"
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace {
-
-// JNI types of Java objects (arrays included), whose local references an
-// event call must delete.
-bool IsJavaReferenceType(const CString& jniType) {
-    const std::string& type = jniType.str();
-    return type == "jobject" || type == "jstring" ||
-           (type.size() > 5 && type.compare(type.size() - 5, 5, "Array") == 0);
-}
 
 // Writes, at `indent`, the lookup of the listener's method `name` into
 // `method` (a local's name, or its declaration). The listener's class is a
@@ -190,19 +183,54 @@ void WriteEventHandlerSignature(FILE* f, const EventRecord* record, bool definit
     fputs(")", f);
 }
 
-// A Java object that an argument expression makes inline is kept in a local
-// so that it can be deleted once the event is handled.
-CString KeepInLocal(FILE* f, CTypeMapper* mapper, int i, const CString& expr, const char* indent) {
-    CString type;
-    mapper->GetJniType(type);
-    if (expr.Find("(") >= 0 && IsJavaReferenceType(type)) {
-        fprintf(f, "%s%s eventArgValue_%d = %s;\n", indent, type.c_str(), i, expr.c_str());
-        CString local;
-        local.Format("eventArgValue_%d", i);
-        return local;
+// The two forms of a sink differ in where an event's arguments come from and
+// where the values a listener hands back go: the caller's stack (the
+// virtual-table form's Event_<N> methods) or the caller's DISPPARAMS
+// (Invoke). The conversion, the call, the copy back and the clean-up of an
+// event are written once, for both, through this.
+class SinkForm {
+public:
+    static SinkForm VirtualTable() { return SinkForm(true); }
+    static SinkForm Dispatch() { return SinkForm(false); }
+
+    // The mapper of argument `i` as this form reads it (the dispatch form
+    // takes an IN-only VARIANT pointer as a value, the stack holds the
+    // pointer).
+    CTypeMapper* Mapper(const EventRecord& record, int i) const {
+        return (m_vtable ? record.vtblMappers : record.mappers)[static_cast<size_t>(i)];
     }
-    return expr;
-}
+    void EmitParam(CTypeMapper* mapper, const CMapperCall& call, int i, FILE* f) const {
+        if (m_vtable) mapper->EmitVtblEventParam(call, i, f);
+        else mapper->EmitEventParam(call, i, f);
+    }
+    EventArgOwner ArgExpr(CTypeMapper* mapper, int i, CString& expr) const {
+        return m_vtable ? mapper->GetVtblEventArgExpr(i, expr) : mapper->GetEventArgExpr(i, expr);
+    }
+    void FillHolder(CTypeMapper* mapper, const CMapperCall& call, int i, FILE* f) const {
+        if (m_vtable) mapper->EmitEventArrayFillFromVtbl(call, i, f);
+        else mapper->EmitEventArrayFillFromVariant(call, i, f);
+    }
+    void CopyBack(CTypeMapper* mapper, const CMapperCall& call, int i, FILE* f) const {
+        if (m_vtable) mapper->EmitEventArrayCopyToVtbl(call, i, f);
+        else mapper->EmitEventArrayCopyToVariant(call, i, f);
+    }
+    void Cleanup(CTypeMapper* mapper, int i, FILE* f) const {
+        if (m_vtable) mapper->EmitVtblEventCleanup(i, f);
+        else mapper->EmitEventCleanup(i, f);
+    }
+
+private:
+    explicit SinkForm(bool vtable) : m_vtable(vtable) {}
+    bool m_vtable;
+};
+
+// An event's argument as the listener's call takes it.
+struct EventArgument {
+    CString expr;
+    bool writerDeletes = false;  // a local of the writer's, deleted after the call
+};
+
+std::string Tabs(int depth) { return std::string(static_cast<size_t>(depth), '\t'); }
 
 // The first exception an argument's conversion left (kept in brivelUnmade),
 // raised again where the listener would be called: no Java is called (the
@@ -215,6 +243,131 @@ void WriteUnmadeRaised(FILE* f, int paramCount) {
           "\t\t\tbrivelJniEnv->DeleteLocalRef( brivelUnmade );\n"
           "\t\t}\n",
           f);
+}
+
+// Each argument of the event made as the listener takes it: by value, or in
+// a holder (a one-element array or the mapper's own) that the listener may
+// fill. A Java object that an argument's expression makes as it is
+// evaluated is kept in a local, so that it can be deleted after the call.
+std::vector<EventArgument> WriteEventArguments(FILE* f, const EventRecord& record, const SinkForm& form) {
+    int p = record.paramCount;
+    std::vector<EventArgument> args;
+    if (p > 0) fputs("\t\tjthrowable brivelUnmade = NULL;\n", f);
+    for (int i = 0; i < p; ++i) {
+        CTypeMapper* mapper = form.Mapper(record, i);
+        const CMapperCall call = CMapperCall::EventArgument(record.pureOut[static_cast<size_t>(i)]);
+        EventArgument arg;
+        if (record.passing[static_cast<size_t>(i)] == 0) {
+            form.EmitParam(mapper, call, i, f);
+            if (form.ArgExpr(mapper, i, arg.expr) == EventArgOwner::Writer) {
+                CString type;
+                mapper->GetJniType(type);
+                fprintf(f, "\t\t%s eventArgValue_%d = %s;\n", type.c_str(), i, arg.expr.c_str());
+                arg.expr.Format("eventArgValue_%d", i);
+                arg.writerDeletes = true;
+            }
+        } else {
+            mapper->EmitEventArrayCreate(i, f);
+            form.FillHolder(mapper, call, i, f);
+            mapper->EmitEventArrayPublish(i, f);
+            mapper->GetEventArrayExpr(i, arg.expr);
+        }
+        EmitEventArgumentMadeCheck(f);
+        args.push_back(arg);
+    }
+    WriteUnmadeRaised(f, p);
+    return args;
+}
+
+// The end of a call whose arguments are `lines` (each already formatted):
+// one line each, a tab deeper than the closing line at `depth`. A listener
+// method that returns a boolean answers S_OK for true, S_FALSE for false.
+void WriteCallEnd(FILE* f, const std::vector<CString>& lines, int depth, bool returnsBoolean) {
+    if (lines.empty()) {
+        fputs(" ", f);
+    } else {
+        fputs("\n", f);
+        for (const CString& line : lines) fprintf(f, "%s, %s\n", Tabs(depth + 1).c_str(), line.c_str());
+        fputs(Tabs(depth).c_str(), f);
+    }
+    fputs(returnsBoolean ? ") ? S_OK : S_FALSE;\n" : ");\n", f);
+}
+
+// The listener's method called with the event's arguments.
+void WriteListenerCall(FILE* f, const EventRecord& record, const std::vector<EventArgument>& args, int depth) {
+    fputs(record.returnsBoolean ? "hResult = brivelJniEnv->CallBooleanMethod( brvJavaObject, brivelMethod"
+                                : "brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod",
+          f);
+    std::vector<CString> lines;
+    for (const EventArgument& arg : args) lines.push_back(arg.expr);
+    WriteCallEnd(f, lines, depth, record.returnsBoolean);
+}
+
+// A server-side sink's forward of the event to its remote client: each
+// argument with whether it travels in a holder and its Java type.
+void WriteServerForward(FILE* f, const EventRecord& record, const std::vector<EventArgument>& args, int depth) {
+    if (record.returnsBoolean) fputs("hResult = ", f);
+    fprintf(f, "OnServerSideEvent( brivelJniEnv, brvJavaObject, interfaceName, %d, 0, \"%s\", \"%s\"", record.paramCount,
+            record.returnsBoolean ? "boolean" : "void", record.name.c_str());
+    std::vector<CString> lines;
+    for (size_t i = 0; i < args.size(); ++i) {
+        CString javaType = JavaTypeOf(record.mappers[i]);
+        if (javaType == "String") javaType = "java.lang.String";
+        CString line;
+        line.Format("%s, \"%s\", %s", record.passing[i] ? "true" : "false", javaType.c_str(), args[i].expr.c_str());
+        lines.push_back(line);
+    }
+    WriteCallEnd(f, lines, depth, record.returnsBoolean);
+}
+
+bool PassesAnyInHolder(const EventRecord& record) {
+    for (int kind : record.passing)
+        if (kind != 0) return true;
+    return false;
+}
+
+// What the listener left in its holders, back to the caller.
+void WriteEventCopyBack(FILE* f, const EventRecord& record, const SinkForm& form) {
+    for (int i = 0; i < record.paramCount; ++i) {
+        if (record.passing[static_cast<size_t>(i)] == 0) continue;
+        CTypeMapper* mapper = form.Mapper(record, i);
+        mapper->EmitEventArrayReload(i, f);
+        form.CopyBack(mapper, CMapperCall::EventArgument(record.pureOut[static_cast<size_t>(i)]), i, f);
+        mapper->EmitEventArrayRelease(i, f);
+    }
+}
+
+// The release of every argument's Java objects (and of what the mappers
+// made of the caller's values).
+void WriteEventCleanup(FILE* f, const EventRecord& record, const SinkForm& form, const std::vector<EventArgument>& args) {
+    for (int i = 0; i < record.paramCount; ++i) {
+        CTypeMapper* mapper = form.Mapper(record, i);
+        const EventArgument& arg = args[static_cast<size_t>(i)];
+        if (record.passing[static_cast<size_t>(i)] == 0) {
+            form.Cleanup(mapper, i, f);
+            if (arg.writerDeletes)
+                fprintf(f, "\t\tif ( %s != 0 ) brivelJniEnv->DeleteLocalRef( %s );\n", arg.expr.c_str(), arg.expr.c_str());
+        } else {
+            mapper->EmitEventArrayDeleteRef(i, f);
+        }
+    }
+}
+
+// The body of the block that has the pending exception in brvException
+// (cleared first, `depth` tabs deep): it goes to the listener's
+// TavoOnEventException with the event's name (`nameExpr`, C++).
+void WriteExceptionToListener(FILE* f, int depth, const char* nameExpr) {
+    const std::string t = Tabs(depth);
+    fprintf(f, "%sbrivelJniEnv->ExceptionClear();\n", t.c_str());
+    WriteListenerMethodLookup(f, t.c_str(), "jmethodID brivelMethod", "TavoOnEventException", kExceptionSignature);
+    fprintf(f, "%sif ( brivelMethod != NULL ) {\n", t.c_str());
+    fprintf(f, "%s\tjstring brivelFnString = brivelJniEnv->NewStringUTF( %s );\n", t.c_str(), nameExpr);
+    fprintf(f, "%s\tif ( brivelFnString != NULL ) {\n", t.c_str());
+    fprintf(f, "%s\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n", t.c_str());
+    fprintf(f, "%s\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n", t.c_str());
+    fprintf(f, "%s\t}\n", t.c_str());
+    fprintf(f, "%s}\n", t.c_str());
+    fprintf(f, "%sbrivelJniEnv->DeleteLocalRef( brvException );\n", t.c_str());
 }
 
 // The body of Event_<N>: the Java method of the event, called with the
@@ -253,130 +406,44 @@ void WriteEventHandlerEntry(FILE* f, const EventRecord* record) {
           "\t\t}\n"
           "\t}\n",
           f);
-    int p = record->paramCount;
-    std::vector<CString> exprs;
-    if (p > 0) fputs("\t\tjthrowable brivelUnmade = NULL;\n", f);
-    for (int i = 0; i < p; ++i) {
-        CTypeMapper* mapper = record->vtblMappers[static_cast<size_t>(i)];
-        CString expr;
-        if (record->passing[static_cast<size_t>(i)] == 0) {
-            mapper->EmitVtblEventParam(CMapperCall::EventArgument(record->pureOut[static_cast<size_t>(i)]), i, f);
-            mapper->GetVtblEventArgExpr(i, expr);
-            expr = KeepInLocal(f, mapper, i, expr, "\t\t");
-        } else {
-            {
-                const CMapperCall call = CMapperCall::EventArgument(record->pureOut[static_cast<size_t>(i)]);
-                mapper->EmitEventArrayCreate(i, f);
-                mapper->EmitEventArrayFillFromVtbl(call, i, f);
-                mapper->EmitEventArrayPublish(i, f);
-            }
-            mapper->GetEventArrayExpr(i, expr);
-        }
-        EmitEventArgumentMadeCheck(f);
-        exprs.push_back(expr);
-    }
-    WriteUnmadeRaised(f, p);
-    const char* close = record->returnsBoolean ? ") ? S_OK : S_FALSE;\n" : ");\n";
+    const SinkForm form = SinkForm::VirtualTable();
+    const std::vector<EventArgument> args = WriteEventArguments(f, *record, form);
     // An argument the VM could not make (its exception pending) calls no
     // Java: the exception goes to the listener's TavoOnEventException below.
-    if (p > 0)
+    if (record->paramCount > 0)
         fputs("\t\tif ( brivelUnmade != NULL ) {\n"
               "\t\t\t// An argument could not be made: nothing is called.\n"
               "\t\t} else if ( brivelMethod != NULL ) {\n",
               f);
     else
         fputs("\t\tif ( brivelMethod != NULL ) {\n", f);
-    fputs(record->returnsBoolean ? "\t\thResult = brivelJniEnv->CallBooleanMethod( brvJavaObject, brivelMethod"
-                                 : "\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod",
-          f);
-    if (p == 0) {
-        fputs(" ", f);
-    } else {
-        fputs("\n", f);
-        for (const CString& expr : exprs) fprintf(f, "\t\t\t\t, %s\n", expr.c_str());
-        fputs("\t\t\t", f);
-    }
-    fputs(close, f);
+    fputs("\t\t", f);
+    WriteListenerCall(f, *record, args, 3);
     // A local sink whose method was not found (and whose listener takes no
     // error report) calls nothing.
     fputs("\t\t} else {\n\t\t\tif ( serverSide ) ", f);
-    if (record->returnsBoolean) fputs("hResult = ", f);
-    fprintf(f, "OnServerSideEvent( brivelJniEnv, brvJavaObject, interfaceName, %d, 0, \"%s\", \"%s\"", p,
-            record->returnsBoolean ? "boolean" : "void", name);
-    if (p == 0) {
-        fputs(" ", f);
-    } else {
-        fputs("\n", f);
-        for (int i = 0; i < p; ++i) {
-            CString javaType = JavaTypeOf(record->mappers[static_cast<size_t>(i)]);
-            if (javaType == "String") javaType = "java.lang.String";
-            fprintf(f, "\t\t\t\t, %s, \"%s\", %s\n", record->passing[static_cast<size_t>(i)] ? "true" : "false", javaType.c_str(),
-                    exprs[static_cast<size_t>(i)].c_str());
-        }
-        fputs("\t\t\t", f);
-    }
-    fputs(close, f);
+    WriteServerForward(f, *record, args, 3);
     fputs("\t\t}\n", f);
+    CString quotedName;
+    quotedName.Format("\"%s\"", name);
     fputs("\t\tjthrowable brvException = brivelJniEnv->ExceptionOccurred();\n"
-          "\t\tif ( brvException != NULL ) {\n"
-          "\t\t\tbrivelJniEnv->ExceptionClear();\n",
+          "\t\tif ( brvException != NULL ) {\n",
           f);
-    WriteListenerMethodLookup(f, "\t\t\t", "jmethodID brivelMethod", "TavoOnEventException", kExceptionSignature);
-    fputs("\t\t\tif ( brivelMethod != NULL ) {\n", f);
-    fprintf(f, "\t\t\t\tjstring brivelFnString = brivelJniEnv->NewStringUTF( \"%s\" );\n", name);
-    fputs("\t\t\t\tif ( brivelFnString != NULL ) {\n"
-          "\t\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n"
-          "\t\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
-          "\t\t\t\t}\n"
-          "\t\t\t}\n"
-          "\t\t\tbrivelJniEnv->DeleteLocalRef( brvException );\n",
-          f);
-    bool anyByRef = false;
-    for (int kind : record->passing) anyByRef = anyByRef || kind != 0;
-    if (anyByRef) {
+    WriteExceptionToListener(f, 3, quotedName.c_str());
+    if (PassesAnyInHolder(*record)) {
         // Values the handler stored go back to the caller only when it threw
-        // nothing.
+        // nothing; a value that could not go back (its conversion left an
+        // exception pending) is reported as the dispatch sink reports it.
         fputs("\t\t} else {\n", f);
-        for (int i = 0; i < p; ++i) {
-            if (record->passing[static_cast<size_t>(i)] == 0) continue;
-            CTypeMapper* mapper = record->vtblMappers[static_cast<size_t>(i)];
-            {
-                const CMapperCall call = CMapperCall::EventArgument(record->pureOut[static_cast<size_t>(i)]);
-                mapper->EmitEventArrayReload(i, f);
-                mapper->EmitEventArrayCopyToVtbl(call, i, f);
-                mapper->EmitEventArrayRelease(i, f);
-            }
-        }
-        // A value that could not go back (its conversion left an exception
-        // pending) is reported as the dispatch sink reports it.
+        WriteEventCopyBack(f, *record, form);
         fputs("\t\t\tbrvException = brivelJniEnv->ExceptionOccurred();\n"
-              "\t\t\tif ( brvException != NULL ) {\n"
-              "\t\t\t\tbrivelJniEnv->ExceptionClear();\n",
+              "\t\t\tif ( brvException != NULL ) {\n",
               f);
-        WriteListenerMethodLookup(f, "\t\t\t\t", "jmethodID brivelMethod", "TavoOnEventException", kExceptionSignature);
-        fputs("\t\t\t\tif ( brivelMethod != NULL ) {\n", f);
-        fprintf(f, "\t\t\t\t\tjstring brivelFnString = brivelJniEnv->NewStringUTF( \"%s\" );\n", name);
-        fputs("\t\t\t\t\tif ( brivelFnString != NULL ) {\n"
-              "\t\t\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n"
-              "\t\t\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
-              "\t\t\t\t\t}\n"
-              "\t\t\t\t}\n"
-              "\t\t\t\tbrivelJniEnv->DeleteLocalRef( brvException );\n"
-              "\t\t\t}\n",
-              f);
+        WriteExceptionToListener(f, 4, quotedName.c_str());
+        fputs("\t\t\t}\n", f);
     }
     fputs("\t\t}\n", f);
-    for (int i = 0; i < p; ++i) {
-        CTypeMapper* mapper = record->vtblMappers[static_cast<size_t>(i)];
-        if (record->passing[static_cast<size_t>(i)] == 0) {
-            mapper->EmitVtblEventCleanup(i, f);
-            const CString& expr = exprs[static_cast<size_t>(i)];
-            if (expr.Find("eventArgValue_") == 0)
-                fprintf(f, "\t\tif ( %s != 0 ) brivelJniEnv->DeleteLocalRef( %s );\n", expr.c_str(), expr.c_str());
-        } else {
-            mapper->EmitEventArrayDeleteRef(i, f);
-        }
-    }
+    WriteEventCleanup(f, *record, form, args);
     if (record->liftedResult && record->returnsBoolean)
         fputs("\tif ( brivelRetVal != 0 ) *(VARIANT_BOOL *) brivelRetVal = hResult == S_OK ? VARIANT_TRUE : VARIANT_FALSE;\n", f);
     fputs("\tif ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();\n", f);
@@ -745,96 +812,21 @@ void WriteDispatchEventCase(FILE* f, const EventRecord& record) {
         typed = typed || !mapper->GetEventArgumentVt().IsEmpty() || !mapper->GetEventArgumentHeldVt(either).IsEmpty();
     }
     if (typed) WriteEventArgumentTypes(f, record);
-    std::vector<CString> exprs;
-    if (p > 0) fputs("\t\tjthrowable brivelUnmade = NULL;\n", f);
-    for (int i = 0; i < p; ++i) {
-        CTypeMapper* mapper = record.mappers[static_cast<size_t>(i)];
-        CString expr;
-        if (record.passing[static_cast<size_t>(i)] == 0) {
-            mapper->EmitEventParam(CMapperCall::EventArgument(record.pureOut[static_cast<size_t>(i)]), i, f);
-            mapper->GetEventArgExpr(i, expr);
-            // An inline conversion makes a Java object: keep it in a local
-            // so that it can be deleted after the calls.
-            CString type;
-            mapper->GetJniType(type);
-            if (expr.Find("(") >= 0 && IsJavaReferenceType(type)) {
-                fprintf(f, "\t\t%s eventArgValue_%d = %s;\n", type.c_str(), i, expr.c_str());
-                expr.Format("eventArgValue_%d", i);
-            }
-        } else {
-            {
-                const CMapperCall call = CMapperCall::EventArgument(record.pureOut[static_cast<size_t>(i)]);
-                mapper->EmitEventArrayCreate(i, f);
-                mapper->EmitEventArrayFillFromVariant(call, i, f);
-                mapper->EmitEventArrayPublish(i, f);
-            }
-            mapper->GetEventArrayExpr(i, expr);
-        }
-        EmitEventArgumentMadeCheck(f);
-        exprs.push_back(expr);
-    }
-    WriteUnmadeRaised(f, p);
+    const SinkForm form = SinkForm::Dispatch();
+    const std::vector<EventArgument> args = WriteEventArguments(f, record, form);
     // An argument the VM could not make (its exception pending) calls no
     // Java: the exception goes to the listener's TavoOnEventException.
     const char* made = p > 0 ? " && brivelUnmade == NULL" : "";
     fprintf(f, "\t\tif ( brivelMethod != NULL && brivelError == NULL%s ) ", made);
-    fputs(record.returnsBoolean ? "hResult = brivelJniEnv->CallBooleanMethod( brvJavaObject, brivelMethod"
-                                : "brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod",
-          f);
-    if (p == 0) {
-        fputs(" ", f);
-    } else {
-        fputs("\n", f);
-        for (int i = 0; i < p; ++i) fprintf(f, "\t\t\t, %s\n", exprs[static_cast<size_t>(i)].c_str());
-        fputs("\t\t", f);
-    }
-    fputs(record.returnsBoolean ? ") ? S_OK : S_FALSE;\n" : ");\n", f);
+    WriteListenerCall(f, record, args, 2);
     fprintf(f, "\t\tif ( serverSide && brivelError == NULL%s ) ", made);
-    if (record.returnsBoolean) fputs("hResult = ", f);
-    fprintf(f, "OnServerSideEvent( brivelJniEnv, brvJavaObject, interfaceName, %d, 0, \"%s\", \"%s\"", p,
-            record.returnsBoolean ? "boolean" : "void", record.name.c_str());
-    if (p == 0) {
-        fputs(" ", f);
-    } else {
-        fputs("\n", f);
-        for (int i = 0; i < p; ++i) {
-            CString javaType = JavaTypeOf(record.mappers[static_cast<size_t>(i)]);
-            if (javaType == "String") javaType = "java.lang.String";
-            fprintf(f, "\t\t\t, %s, \"%s\", %s\n", record.passing[static_cast<size_t>(i)] ? "true" : "false",
-                    javaType.c_str(), exprs[static_cast<size_t>(i)].c_str());
-        }
-        fputs("\t\t", f);
-    }
-    fputs(record.returnsBoolean ? ") ? S_OK : S_FALSE;\n" : ");\n", f);
-    bool anyByRef = false;
-    for (int kind : record.passing) anyByRef = anyByRef || kind != 0;
-    if (anyByRef) {
+    WriteServerForward(f, record, args, 2);
+    if (PassesAnyInHolder(record)) {
         fputs("\t\tif ( ! brivelJniEnv->ExceptionCheck()) {\n", f);
-        for (int i = 0; i < p; ++i) {
-            if (record.passing[static_cast<size_t>(i)] == 0) continue;
-            CTypeMapper* mapper = record.mappers[static_cast<size_t>(i)];
-            {
-                const CMapperCall call = CMapperCall::EventArgument(record.pureOut[static_cast<size_t>(i)]);
-                mapper->EmitEventArrayReload(i, f);
-                mapper->EmitEventArrayCopyToVariant(call, i, f);
-                mapper->EmitEventArrayRelease(i, f);
-            }
-        }
+        WriteEventCopyBack(f, record, form);
         fputs("\t\t}\n", f);
     }
-    for (int i = 0; i < p; ++i) {
-        CTypeMapper* mapper = record.mappers[static_cast<size_t>(i)];
-        if (record.passing[static_cast<size_t>(i)] == 0) {
-            mapper->EmitEventCleanup(i, f);
-            CString expr = exprs[static_cast<size_t>(i)];
-            CString jni;
-            mapper->GetJniType(jni);
-            if (expr.Find("eventArgValue_") == 0 && IsJavaReferenceType(jni))
-                fprintf(f, "\t\tif ( %s != 0 ) brivelJniEnv->DeleteLocalRef( %s );\n", expr.c_str(), expr.c_str());
-        } else {
-            mapper->EmitEventArrayDeleteRef(i, f);
-        }
-    }
+    WriteEventCleanup(f, record, form, args);
     if (typed) fprintf(f, "\t\tfor ( int brivelArg = 0; brivelArg < %d; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );\n", p);
     fputs("\t}\n", f);
 }
@@ -864,19 +856,10 @@ void WriteSinkInvoke(FILE* f, const char* name, const std::vector<EventRecord>& 
           "\t\tbrivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, brivelFnName, brivelError, S_OK );\n"
           "\t} else {\n"
           "\t\tjthrowable brvException = brivelJniEnv->ExceptionOccurred();\n"
-          "\t\tif ( brvException != NULL ) {\n"
-          "\t\t\tbrivelJniEnv->ExceptionClear();\n",
+          "\t\tif ( brvException != NULL ) {\n",
           f);
-    WriteListenerMethodLookup(f, "\t\t\t", "jmethodID brivelMethod", "TavoOnEventException", kExceptionSignature);
-    fputs("\t\t\tif ( brivelMethod != NULL ) {\n"
-          "\t\t\t\tjstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );\n"
-          "\t\t\t\tif ( brivelFnString != NULL ) {\n"
-          "\t\t\t\t\tbrivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );\n"
-          "\t\t\t\t\tbrivelJniEnv->DeleteLocalRef( brivelFnString );\n"
-          "\t\t\t\t}\n"
-          "\t\t\t}\n"
-          "\t\t\tbrivelJniEnv->DeleteLocalRef( brvException );\n"
-          "\t\t}\n"
+    WriteExceptionToListener(f, 3, "brivelFnName");
+    fputs("\t\t}\n"
           "\t}\n"
           "\tif ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();\n"
           "\treturn hResult;\n"
@@ -942,125 +925,15 @@ void CBridgeGenerator::WriteEventSink(CInterfaceEntry* entry, const CString& lis
         fputs("}\n\n", f);
     }
 
+    // The helpers the sinks call, once in the bridge's C++, before the first
+    // sink's Invoke.
     if (!m_paramIndexWritten) {
         m_paramIndexWritten = true;
-        // Named arguments come first in rgvarg, wherever the positional index
-        // stands; positional ones follow in reverse order. A parameter the
-        // caller did not pass gives -1, and so does every parameter when the
-        // caller names more arguments than it passes (their indexes would
-        // lie past its array).
-        fputs("int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )\n{\n"
-              "\tif ( param->cNamedArgs > param->cArgs ) return -1;\n"
-              "\tfor ( int i = 0; i < (int) param->cNamedArgs; i++ ) {\n"
-              "\t\tif ( param->rgdispidNamedArgs[i] == arg )\n"
-              "\t\t\treturn i;\n"
-              "\t}\n"
-              "\tint index = (int) param->cArgs - 1 - arg;\n"
-              "\tif ( index < (int) param->cNamedArgs || index >= (int) param->cArgs ) return -1;\n"
-              "\treturn index;\n"
-              "}\n\n",
-              f);
-        // An event's argument as its event declares it (`vt`), read through
-        // `use`: a value of another type converted into `own` (the sink
-        // clears it); a reference must point at the declared type, since the
-        // sink writes back through it, and must point somewhere (a null one
-        // is refused as an argument of the wrong type is); VT_INT reads as VT_I4, VT_UINT as
-        // VT_UI4, an IDispatch as an IUnknown, no object as a null one, and
-        // VT_NULL as an absent string or date (a null string, the zero date).
-        fputs("HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VARIANTARG * use )\n{\n"
-              "\t*use = *arg;\n"
-              "\tif (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;\n"
-              "\tif ( vt == VT_EMPTY ) return S_OK;\n"
-              "\tVARTYPE types[2] = { V_VT( arg ), vt };\n"
-              "\tfor ( int i = 0; i < 2; i++ ) {\n"
-              "\t\tVARTYPE base = (VARTYPE) ( types[i] & ~VT_BYREF );\n"
-              "\t\tif ( base == VT_INT ) base = VT_I4;\n"
-              "\t\telse if ( base == VT_UINT ) base = VT_UI4;\n"
-              "\t\telse if ( base == VT_DISPATCH ) base = VT_UNKNOWN;\n"
-              "\t\ttypes[i] = (VARTYPE) (( types[i] & VT_BYREF ) | base );\n"
-              "\t}\n"
-              "\tif ( types[0] == types[1] ) return S_OK;\n"
-              "\tif ( vt & VT_BYREF ) return DISP_E_TYPEMISMATCH;\n"
-              "\tif ( vt == VT_UNKNOWN && ( V_VT( arg ) == VT_EMPTY || V_VT( arg ) == VT_NULL )) {\n"
-              "\t\tV_VT( use ) = VT_UNKNOWN;\n"
-              "\t\tV_UNKNOWN( use ) = NULL;\n"
-              "\t\treturn S_OK;\n"
-              "\t}\n"
-              "\tif ( V_VT( arg ) == VT_NULL && ( vt == VT_BSTR || vt == VT_DATE )) {\n"
-              "\t\tV_VT( use ) = vt;\n"
-              "\t\tif ( vt == VT_BSTR ) V_BSTR( use ) = NULL;\n"
-              "\t\telse V_DATE( use ) = 0;\n"
-              "\t\treturn S_OK;\n"
-              "\t}\n"
-              "\tif ( FAILED( VariantChangeType( own, arg, 0, vt ))) return DISP_E_TYPEMISMATCH;\n"
-              "\t*use = *own;\n"
-              "\treturn S_OK;\n"
-              "}\n\n",
-              f);
-        // An event's argument that the sink reads as it comes (`vt`), read
-        // through `use`: it must be of the type read, since the reader would
-        // otherwise take a value of another size, or a pointer that is none,
-        // as its own, and a reference must not be null. By value, or also by reference where `either` (the
-        // reader takes both); integers of one width count as one type (their
-        // bits are read as they are), an IDispatch as an IUnknown; VT_ARRAY
-        // alone is an array of any elements (the converters check them).
-        fputs("HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )\n{\n"
-              "\t*use = *arg;\n"
-              "\tif (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;\n"
-              "\tVARTYPE types[2] = { V_VT( arg ), vt };\n"
-              "\tif ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));\n"
-              "\tfor ( int i = 0; i < 2; i++ ) {\n"
-              "\t\tVARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );\n"
-              "\t\tif ( base == VT_UI1 ) base = VT_I1;\n"
-              "\t\telse if ( base == VT_UI2 ) base = VT_I2;\n"
-              "\t\telse if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;\n"
-              "\t\telse if ( base == VT_UI8 ) base = VT_I8;\n"
-              "\t\telse if ( base == VT_DISPATCH ) base = VT_UNKNOWN;\n"
-              "\t\ttypes[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );\n"
-              "\t}\n"
-              "\tif ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );\n"
-              "\treturn types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;\n"
-              "}\n\n",
-              f);
-        // A refused event reaches no listener method: the listener's
-        // TavoOnEventError hears of it (a server-side sink's object is no
-        // listener), and the source gets the refusal as the answer.
-        fputs("static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, bool serverSide, const char * event, const char * error, HRESULT hr )\n{\n"
-              "\tif ( brivelJniEnv == NULL || serverSide ) return hr;\n"
-              "\tjclass brivelListenerClass = brivelJniEnv->GetObjectClass( brvJavaObject );\n"
-              "\tjmethodID brivelMethod = brivelListenerClass == NULL ? NULL : brivelJniEnv->GetMethodID( brivelListenerClass, \"TavoOnEventError\", \"(Ljava/lang/String;Ljava/lang/String;)V\" );\n"
-              "\tif ( brivelListenerClass != NULL ) brivelJniEnv->DeleteLocalRef( brivelListenerClass );\n"
-              "\tif ( brivelMethod != NULL ) {\n"
-              "\t\tjstring brivelFnString = brivelJniEnv->NewStringUTF( event );\n"
-              "\t\tjstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( error );\n"
-              "\t\tif ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brivelErrorString );\n"
-              "\t\tif ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );\n"
-              "\t\tif ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );\n"
-              "\t}\n"
-              "\tif ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();\n"
-              "\treturn hr;\n"
-              "}\n\n",
-              f);
+        fputs(kEventSinkHelpers, f);
     }
     if (!m_recordCheckWritten && ChecksRecords(records)) {
         m_recordCheckWritten = true;
-        // A record that the sink reads and writes as its event declares it:
-        // the caller's IRecordInfo must say that size and, where the record
-        // has one, that identifier, before a byte of it is touched (a record
-        // of another type, or of another version of the type, would be read
-        // or overwritten past its end). No record is nothing to touch; a
-        // record without an identifier may come without its information (it
-        // has no identifier to find one by), and is then taken as declared.
-        fputs("static bool brivelEventRecordIs( VARIANTARG * arg, const GUID * guid, ULONG size )\n{\n"
-              "\tif ( V_RECORD( arg ) == NULL ) return true;\n"
-              "\tIRecordInfo * info = V_RECORDINFO( arg );\n"
-              "\tif ( info == NULL ) return guid == NULL;\n"
-              "\tULONG actual = 0;\n"
-              "\tif ( FAILED( info->GetSize( &actual )) || actual != size ) return false;\n"
-              "\tGUID named;\n"
-              "\treturn guid == NULL || ( SUCCEEDED( info->GetGuid( &named )) && IsEqualGUID( named, *guid ));\n"
-              "}\n\n",
-              f);
+        fputs(kEventRecordCheck, f);
     }
     WriteSinkInvoke(f, name, records);
     WriteSinkNatives(f, m_jniPackage, entry, listenerName);
