@@ -39,37 +39,50 @@ extern "C" HMODULE brivelCompatModuleOfAddress(const void* address) {
     return static_cast<HMODULE>(info.dli_fbase);
 }
 
-extern "C" DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
+namespace {
+// The module's path for a caller's buffer of `size` characters at
+// `fileName`: empty, with the error set, when there is no such module or no
+// buffer.
+std::string ModulePathForBuffer(HMODULE module, const void* fileName, DWORD size) {
     std::string path = ModulePath(module);
     if (path.empty()) {
         SetLastError(ERROR_MOD_NOT_FOUND);
-        return 0;
+        return path;
     }
     if (!fileName || size == 0) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
+        return std::string();
     }
-    if (path.size() >= size) {  // truncated and terminated; the result is the buffer size
-        std::memcpy(fileName, path.data(), size - 1);
-        fileName[size - 1] = '\0';
+    return path;
+}
+
+// Copies `length` characters of a path into the caller's buffer, terminated:
+// cut to fit when it does not (the result is then the buffer's size, with
+// ERROR_INSUFFICIENT_BUFFER), else whole (the result its length).
+template <typename Char>
+DWORD CopyModuleFileName(const Char* path, DWORD length, Char* fileName, DWORD size) {
+    if (length >= size) {
+        std::memcpy(fileName, path, (size - 1) * sizeof(Char));
+        fileName[size - 1] = 0;
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return size;
     }
-    std::memcpy(fileName, path.c_str(), path.size() + 1);
+    std::memcpy(fileName, path, length * sizeof(Char));
+    fileName[length] = 0;
     SetLastError(ERROR_SUCCESS);
-    return static_cast<DWORD>(path.size());
+    return length;
+}
+}  // namespace
+
+extern "C" DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
+    std::string path = ModulePathForBuffer(module, fileName, size);
+    if (path.empty()) return 0;
+    return CopyModuleFileName(path.data(), static_cast<DWORD>(path.size()), fileName, size);
 }
 
 extern "C" DWORD WINAPI GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
-    std::string path = ModulePath(module);
-    if (path.empty()) {
-        SetLastError(ERROR_MOD_NOT_FOUND);
-        return 0;
-    }
-    if (!fileName || size == 0) {
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
+    std::string path = ModulePathForBuffer(module, fileName, size);
+    if (path.empty()) return 0;
     int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
     std::vector<WCHAR> wide(n > 0 ? n : 1);
     n = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(), n);
@@ -77,17 +90,7 @@ extern "C" DWORD WINAPI GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWOR
         SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return 0;
     }
-    DWORD length = static_cast<DWORD>(n);
-    if (length >= size) {  // truncated and terminated; the result is the buffer size
-        std::memcpy(fileName, wide.data(), (size - 1) * sizeof(WCHAR));
-        fileName[size - 1] = 0;
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return size;
-    }
-    std::memcpy(fileName, wide.data(), length * sizeof(WCHAR));
-    fileName[length] = 0;
-    SetLastError(ERROR_SUCCESS);
-    return length;
+    return CopyModuleFileName(wide.data(), static_cast<DWORD>(n), fileName, size);
 }
 
 namespace {
