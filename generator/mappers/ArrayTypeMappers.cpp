@@ -350,9 +350,26 @@ void CSafeArrayTypeMapper::EmitInvokeCleanup(int n, int, FILE* f) {
 // The result is read where the VARIANT's type says it is, and the VARIANT
 // is cleared after the conversion (which copies what it needs), so that an
 // array handed over by value is destroyed with its elements' references.
+// An array of another element type than declared is refused as the
+// platform refuses to change it (its elements would be read as ours): the
+// element types that are the same here (VT_INT and VT_I4, VT_UINT and
+// VT_UI4, either interface) are taken for each other.
 void CSafeArrayTypeMapper::EmitInvokeReturn(FILE* f) {
     if (HasRecordElements()) return WritePending(f, "Invoke result");
-    EmitResultTypeCheck(f, "( ret.vt & VT_ARRAY ) == 0");
+    CString vt = ElementVt();
+    CString same = vt == "VT_I4"       ? "VT_INT"
+                   : vt == "VT_UI4"    ? "VT_UINT"
+                   : vt == "VT_UINT"   ? "VT_UI4"
+                   : vt == "VT_DISPATCH" ? "VT_UNKNOWN"
+                   : vt == "VT_UNKNOWN"  ? "VT_DISPATCH"
+                                         : "";
+    CString unreadable;
+    if (same.IsEmpty())
+        unreadable.Format("( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != %s )", vt.c_str());
+    else
+        unreadable.Format("( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != %s && ( ret.vt & VT_TYPEMASK ) != %s ))",
+                          vt.c_str(), same.c_str());
+    EmitResultTypeCheck(f, unreadable.c_str());
     fprintf(f, "\tSAFEARRAY * retSafeArray = %s;\n", ArrayInVariant("ret").c_str());
     WriteResultConversion(f, "retSafeArray", "\tVariantClear( &ret );\n");
 }

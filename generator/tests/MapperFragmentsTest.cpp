@@ -781,7 +781,8 @@ TEST(ArrayMappers, InArraysBehindAPointerArePassedByAddress) {
 TEST(ArrayMappers, ResultsAreReadWhereTheVariantSaysAndReleased) {
     std::string invokeResult = Written([](FILE* f) { g_dateSafeArrayMappers.byValue.EmitInvokeReturn(f); });
     EXPECT_EQ(invokeResult,
-              "\tif ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {\n"
+              "\tif ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_DATE ) && ret.vt != VT_EMPTY && "
+              "ret.vt != VT_NULL ) {\n"
               "\t\tVariantClear( &ret );\n"
               "\t\tbrivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );\n"
               "\t\treturn 0;\n"

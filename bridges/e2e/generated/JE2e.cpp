@@ -1429,7 +1429,7 @@ extern "C" JNIEXPORT jintArray JNICALL Java_e2e_ledger_ILedger_Running___3ILbriv
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_I4 && ( ret.vt & VT_TYPEMASK ) != VT_INT )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -1484,7 +1484,7 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_e2e_ledger_ILedger_Reverse___3Lbr
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_VARIANT ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -1588,7 +1588,7 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_e2e_ledger_ILedger_entries___3Le2
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_UNKNOWN && ( ret.vt & VT_TYPEMASK ) != VT_DISPATCH )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -1678,7 +1678,7 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_e2e_ledger_ILedger_moods___3Le2e_
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_I4 && ( ret.vt & VT_TYPEMASK ) != VT_INT )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;

@@ -39371,7 +39371,7 @@ extern "C" JNIEXPORT jbyteArray JNICALL Java_matrix_shapes_IShapesDisp_I1ArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_I1 ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -39801,7 +39801,7 @@ extern "C" JNIEXPORT jbyteArray JNICALL Java_matrix_shapes_IShapesDisp_UI1ArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_UI1 ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -40212,7 +40212,7 @@ extern "C" JNIEXPORT jshortArray JNICALL Java_matrix_shapes_IShapesDisp_I2ArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_I2 ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -40623,7 +40623,7 @@ extern "C" JNIEXPORT jshortArray JNICALL Java_matrix_shapes_IShapesDisp_UI2ArrRe
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_UI2 ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -41034,7 +41034,7 @@ extern "C" JNIEXPORT jintArray JNICALL Java_matrix_shapes_IShapesDisp_I4ArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_I4 && ( ret.vt & VT_TYPEMASK ) != VT_INT )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -41445,7 +41445,7 @@ extern "C" JNIEXPORT jintArray JNICALL Java_matrix_shapes_IShapesDisp_UI4ArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_UI4 && ( ret.vt & VT_TYPEMASK ) != VT_UINT )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -41856,7 +41856,7 @@ extern "C" JNIEXPORT jintArray JNICALL Java_matrix_shapes_IShapesDisp_IntArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_I4 && ( ret.vt & VT_TYPEMASK ) != VT_INT )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -42267,7 +42267,7 @@ extern "C" JNIEXPORT jintArray JNICALL Java_matrix_shapes_IShapesDisp_UIntArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_UINT && ( ret.vt & VT_TYPEMASK ) != VT_UI4 )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -42678,7 +42678,7 @@ extern "C" JNIEXPORT jlongArray JNICALL Java_matrix_shapes_IShapesDisp_I8ArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_I8 ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -43089,7 +43089,7 @@ extern "C" JNIEXPORT jfloatArray JNICALL Java_matrix_shapes_IShapesDisp_R4ArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_R4 ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -43500,7 +43500,7 @@ extern "C" JNIEXPORT jdoubleArray JNICALL Java_matrix_shapes_IShapesDisp_R8ArrRe
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_R8 ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -43925,7 +43925,7 @@ extern "C" JNIEXPORT jlongArray JNICALL Java_matrix_shapes_IShapesDisp_CyArrRet
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_CY ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -44345,7 +44345,7 @@ extern "C" JNIEXPORT jbooleanArray JNICALL Java_matrix_shapes_IShapesDisp_BoolAr
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_BOOL ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -44822,7 +44822,7 @@ extern "C" JNIEXPORT jintArray JNICALL Java_matrix_shapes_IShapesDisp_CounterArr
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_I4 && ( ret.vt & VT_TYPEMASK ) != VT_INT )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -45260,7 +45260,7 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_matrix_shapes_IShapesDisp_BstrArr
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_BSTR ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -45720,7 +45720,7 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_matrix_shapes_IShapesDisp_DateArr
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_DATE ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -46610,7 +46610,7 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_matrix_shapes_IShapesDisp_Variant
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || ( ret.vt & VT_TYPEMASK ) != VT_VARIANT ) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -47990,7 +47990,7 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_matrix_shapes_IShapesDisp_TokenAr
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_UNKNOWN && ( ret.vt & VT_TYPEMASK ) != VT_DISPATCH )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -48286,7 +48286,7 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_matrix_shapes_IShapesDisp_TokenPt
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_UNKNOWN && ( ret.vt & VT_TYPEMASK ) != VT_DISPATCH )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
@@ -48864,7 +48864,7 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_matrix_shapes_IShapesDisp_ToneArr
 		brivelThrowComExceptionObject( env, hr, &excepInfo );
 		return 0;
 	}
-	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+	if ( ( ( ret.vt & VT_ARRAY ) == 0 || (( ret.vt & VT_TYPEMASK ) != VT_I4 && ( ret.vt & VT_TYPEMASK ) != VT_INT )) && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
 		VariantClear( &ret );
 		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
 		return 0;
