@@ -70,8 +70,8 @@ DUAL_EVENTS = Path("dualEvents", "events of a dual interface through its IDispat
 EMPTY = Path("empty", "IDispatch calls answered S_OK with nothing written", False)
 FAILING = Path("failing", "IDispatch calls failed with DISP_E_EXCEPTION", False)
 # The IDispatch calls with a result again, against a server that answers
-# each with a value of another type (one that does not convert).
-WRONG = Path("wrong", "IDispatch results answered with a value of another type", False)
+# each, in turn, with a value of every other VARTYPE (answers.py).
+WRONG = Path("wrong", "IDispatch results answered with a value of every other type", False)
 # The events again, fired into each sink's IDispatch::Invoke without their
 # argument and with one of another type: the sink refuses them, and the
 # listener hears of it through its TavoOnEventError.

@@ -10,6 +10,7 @@ wrong shape fails its cell and the programs still compile.
 import os
 import re
 
+from . import answers as A
 from . import forms as F
 from . import kinds as K
 from . import library as L
@@ -254,6 +255,45 @@ def empty_body(cell, var):
     return before + [call, "Cells.expect(%s, \"%s\", %s);" % (check, kept, k.j_show(held))]
 
 
+def answer_is(k, expr, value):
+    """A Java test that the value is what an answer converts to (answers.in_java)."""
+    if k is K.TONE:
+        return "Check.tone(%s, %d)" % (expr, value)
+    return k.j_eq(expr, value)
+
+
+def wrong_body(cell, var, build):
+    """An IDispatch cell against the server that answers each call of the
+    method with the next of its values of another type: each answer reads as
+    what its conversion makes of it, or throws the conversion's exception."""
+    k, m = cell.shape.kind, cell.shape.method
+    result = expected(T.Cell(cell.shape, F.DISPATCH))[0]
+    get = "c.own(%s.%s())" % (var, m) if owns(k) or result.endswith("[]") else "%s.%s()" % (var, m)
+    show = "Check.showArray(r)" if result.endswith("[]") else k.j_show("r")
+    lines = []
+    for answer in A.answers(cell.shape):
+        e = A.expected(cell.shape, answer, build)
+        label = java_string(answer.label)
+        if isinstance(e, A.Throws):
+            lines.append("c.answerThrows(%s, %s, () -> %s.%s());" % (label, java_string(e.message), var, m))
+            continue
+        if isinstance(e, A.NullResult):
+            check = "r == null"
+        elif isinstance(e, A.EmptyResult):
+            check = "r == null" if result.endswith("[]") else empty_value(k)
+        elif result.endswith("[]"):
+            parts = ["r != null", "r.length == %d" % len(e.value)]
+            parts += [answer_is(k, "r[%d]" % i, v) for i, v in enumerate(e.value)]
+            check = " && ".join(parts)
+        else:
+            check = answer_is(k, "r", e.value)
+        lines.append("c.answer(%s, () -> {" % label)
+        lines.append("    %s r = %s;" % (result, get))
+        lines.append("    Cells.expect(%s, \"the result\", %s);" % (check, show))
+        lines.append("});")
+    return lines
+
+
 def failing_body(cell, var):
     """An IDispatch cell against the server that fails: the exception carries
     the server's description, and an IN/OUT argument keeps what it held."""
@@ -393,7 +433,7 @@ def cell_method(name, params, cell_name, lines, expectation):
     return "    static void %s(%s) {\n        %s\n    }\n\n" % (name, params, run.replace("\t", "    "))
 
 
-def add_call_cell(program, cell, generated, var_type, var, cell_expectation):
+def add_call_cell(program, cell, generated, var_type, var, cell_expectation, build):
     """Adds one call cell (dispatch, vtable, empty or failing) to a program."""
     method = generated.method(CLASS_OF_PATH[cell.path.name], cell.shape.method)
     want = expected(cell)
@@ -409,9 +449,7 @@ def add_call_cell(program, cell, generated, var_type, var, cell_expectation):
     if cell.path is F.EMPTY:
         lines = empty_body(cell, var)
     elif cell.path is F.WRONG:
-        # The call throws (the cell's expectation): nothing after it runs.
-        before, call, after = call_parts(T.Cell(cell.shape, F.DISPATCH), var)
-        lines = before + [call]
+        lines = wrong_body(cell, var, build)
     elif cell.path is F.FAILING:
         lines = failing_body(cell, var)
     else:
@@ -434,7 +472,7 @@ def calls_program(name, doc, cells, generated, build):
             continue
         var = {"dispatch": ("IShapesDisp", "s"), "vtable": ("IShapesVtbl", "v"), "empty": ("IShapesDisp", "e"),
                "failing": ("IShapesDisp", "f"), "wrong": ("IShapesDisp", "w")}[cell.path.name]
-        add_call_cell(program, cell, generated, var[0], var[1], e)
+        add_call_cell(program, cell, generated, var[0], var[1], e, build)
     setup = ["Shapes shapes = new Shapes();", "Cells c = new Cells(%s, shapes.getIMatrixControl());" % java_string(name),
              "IShapesDisp s = shapes.getIShapesDisp();", "IShapesVtbl v = shapes.getIShapesVtbl();",
              "EmptyShapes empty = new EmptyShapes();", "IShapesDisp e = empty.getIShapesDisp();",

@@ -13,6 +13,7 @@ declared type (it is written through that pointer).
 
 import re
 
+from . import answers as A
 from . import forms as F
 from . import java as J
 from . import kinds as K
@@ -599,7 +600,7 @@ def write_server(out, build=None):
     calls = L.call_shapes()
     events = L.event_shapes()
     w("// The shapes server, written by write-matrix from the matrix's table: do not edit.\n")
-    w('#include "MatrixSupport.h"\n\n')
+    w('#include "MatrixSupport.h"\n\n#include <map>\n\n')
     w("namespace {\n\n")
     w("// The object of class Shapes: every shape through IDispatch and through the\n")
     w("// virtual table, the control interface and the two event interfaces.\n")
@@ -793,38 +794,7 @@ def write_server(out, build=None):
     w("        excepInfo->bstrDescription = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));\n")
     w("        excepInfo->bstrSource = SysAllocString(L\"FailingShapes\");\n")
     w("        return DISP_E_EXCEPTION;\n    }\n};\n\n")
-    w("// Which values of another type WrongShapes answers (MatrixAnswerWrongWith).\n")
-    w("LONG g_wrongAnswer = 0;\n\n")
-    w("// Answers every call S_OK, and every result with a value of another type\n")
-    w("// than it declares (none converts): the first answer a token as\n")
-    w("// VT_UNKNOWN where a value or an array belongs, a text where an object\n")
-    w("// does; the second an array (VT_ARRAY | VT_I4) where a value or an object\n")
-    w("// belongs, a text where an array does.\n")
-    w("class WrongShapes : public DispatchOnly {\npublic:\n")
-    w("    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override {\n")
-    w("        if (!result) return S_OK;\n        VariantInit(result);\n        bool second = g_wrongAnswer == 1;\n        switch (id) {\n")
-    objects = [s for s in calls if s.form.result and isinstance(s.kind, K.Interface) and not s.form.array]
-    arrays = [s for s in calls if s.form.result and s.form.array]
-    values = [s for s in calls if s.form.result and s not in objects and s not in arrays]
-    for s in objects:
-        w("        case %d:  // %s\n" % (L.dispid(calls, s), s.method))
-    w("            if (second) {\n                AnswerArray(result);\n                break;\n            }\n")
-    w("            V_VT(result) = VT_BSTR;\n            V_BSTR(result) = SysAllocString(L\"not an object\");\n            break;\n")
-    for s in arrays:
-        w("        case %d:  // %s\n" % (L.dispid(calls, s), s.method))
-    w("            if (second) {\n                V_VT(result) = VT_BSTR;\n")
-    w("                V_BSTR(result) = SysAllocString(L\"not an array\");\n                break;\n            }\n")
-    w("            V_VT(result) = VT_UNKNOWN;\n            V_UNKNOWN(result) = NewToken(8);\n            break;\n")
-    for s in values:
-        w("        case %d:  // %s\n" % (L.dispid(calls, s), s.method))
-    w("            if (second) {\n                AnswerArray(result);\n                break;\n            }\n")
-    w("            V_VT(result) = VT_UNKNOWN;\n            V_UNKNOWN(result) = NewToken(8);\n            break;\n")
-    w("        default:\n            break;\n        }\n        return S_OK;\n    }\n\n")
-    w("private:\n    // A one-element array of VT_I4.\n")
-    w("    static void AnswerArray(VARIANT* result) {\n")
-    w("        SAFEARRAY* array = SafeArrayCreateVector(VT_I4, 0, 1);\n")
-    w("        if (!array) return;\n")
-    w("        V_VT(result) = VT_ARRAY | VT_I4;\n        V_ARRAY(result) = array;\n    }\n};\n\n")
+    write_wrong_shapes(w, calls, build)
     w("IUnknown* MakeShapes() { return static_cast<IShapesDisp*>(new Shapes); }\n")
     w("IUnknown* MakeEmpty() { return new EmptyShapes; }\n")
     w("IUnknown* MakeFailing() { return new FailingShapes; }\n")
@@ -843,5 +813,42 @@ def write_server(out, build=None):
     w("MATRIX_EXPORT HRESULT STDAPICALLTYPE DllCanUnloadNow(void) {\n    return S_FALSE;\n}\n\n")
     w("// References of the server's values (tokens, record informations) not released yet.\n")
     w("MATRIX_EXPORT LONG MatrixOutstandingReferences(void) {\n    return Outstanding();\n}\n")
-    w("// Which values of another type WrongShapes answers: 0 the first, 1 the second.\n")
-    w("MATRIX_EXPORT void MatrixAnswerWrongWith(LONG which) {\n    g_wrongAnswer = which;\n}\n")
+
+
+def write_wrong_shapes(w, calls, build):
+    """WrongShapes: answers every call S_OK, and the n-th call of each method
+    with a result with the n-th of its answers (answers.answers), each
+    scalar one first put to the platform's VariantChangeType."""
+    shapes = [s for s in calls if s.form.result and not isinstance(s.kind, K.Unsupported)]
+    w("// Answers every call S_OK, and each call of a method with a result with the\n")
+    w("// next of its values of another type than declared (write-matrix's answers).\n")
+    w("struct WrongAnswers {\n    const WrongResult* answers;\n    int count;\n")
+    w("    VARTYPE convertsTo;       // what a wrapper converts them to (VT_EMPTY: none)\n")
+    w("    const HRESULT* platform;  // what VariantChangeType must answer for each\n};\n\n")
+    for s in shapes:
+        answers = A.answers(s)
+        w("const WrongResult kWrong%s[] = {%s};\n" % (s.method, ", ".join("WrongResult::" + a.key for a in answers)))
+        checks = A.platform_checks(s, build)
+        if checks:
+            w("const HRESULT kPlatform%s[] = {%s};\n" % (s.method, ", ".join(
+                "S_OK" if hr == 0 else "static_cast<HRESULT>(0x%08XL)" % hr for _, _, hr in checks)))
+    w("\nconst WrongAnswers* WrongAnswersOf(DISPID id) {\n    switch (id) {\n")
+    for s in shapes:
+        vt = A.bridge_vt(s.kind) if A.platform_checks(s, build) else None
+        w("    case %d: {\n        static const WrongAnswers a = {kWrong%s, %d, %s, %s};\n        return &a;\n    }\n" % (
+            L.dispid(calls, s), s.method, len(A.answers(s)), vt or "VT_EMPTY",
+            "kPlatform" + s.method if vt else "nullptr"))
+    w("    default: return nullptr;\n    }\n}\n\n")
+    w("class WrongShapes : public DispatchOnly {\npublic:\n")
+    w("    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override {\n")
+    w("        if (!result) return S_OK;\n        VariantInit(result);\n")
+    w("        const WrongAnswers* answers = WrongAnswersOf(id);\n        if (!answers) return S_OK;\n")
+    w("        int n = next_[id]++ % answers->count;\n")
+    w("        if (answers->platform)\n")
+    w("            CheckWrongResultConversion(MethodName(id), answers->answers[n], answers->convertsTo, answers->platform[n]);\n")
+    w("        MakeWrongResult(answers->answers[n], result);\n        return S_OK;\n    }\n\n")
+    w("private:\n    std::map<DISPID, int> next_;  // the next answer of each method\n};\n\n")
+    w("}  // namespace\n\n")
+    w("IRecordInfo* NewStampInfo() { return %s; }\n" % record_info(K.STAMP))
+    w("IRecordInfo* NewSpanInfo() { return %s; }\n\n" % record_info(K.SPAN))
+    w("namespace {\n\n")

@@ -95,8 +95,6 @@ STAND_IN_RECORDS = ThrowsOnThisBuild(NO_LIBRARY, "linux32 has no registered type
                                      "and throws before any COM call")
 STAND_IN_EVENT_RECORDS = ThrowsOnThisBuild(NO_LIBRARY, "linux32 has no registered type library: the sink finds no "
                                            "IRecordInfo for the listener's records")
-# A result that does not convert to its declared type.
-WRONG_RESULT = Throws("COM error 0x80020005")
 
 RULES = [
     # ---- what the selection rules refuse
@@ -135,9 +133,6 @@ RULES = [
     rule(RECORDS_WITH_ID, "In InRef Out InOut InRef2 Out2 InOut2 ArrIn ArrInRef ArrInOut", CALLS,
          STAND_IN_RECORDS, build="linux32"),
     rule(RECORDS_WITH_ID, "ArrOut ArrInOut", EVENTS, STAND_IN_EVENT_RECORDS, build="linux32"),
-
-    # ---- a result of another type than declared throws as a failed call
-    rule("", "Ret Ret2 ArrRet", "wrong", WRONG_RESULT),
 ]
 
 
@@ -174,7 +169,8 @@ def answer_shapes(build):
 def answer_cells(build):
     """The IDispatch cells that run on the build, against the empty and the
     failing server; those with a result (but a VARIANT, which takes any
-    answer) against the server that answers another type."""
+    answer) against the server that answers another type (each cell checks
+    every answer it gets: matrixgen/answers.py)."""
     shapes = answer_shapes(build)
     wrong = [s for s in shapes if s.form.result and s.kind is not K.VARIANT]
     return [Cell(s, p) for p in (F.EMPTY, F.FAILING) for s in shapes] + [Cell(s, F.WRONG) for s in wrong]

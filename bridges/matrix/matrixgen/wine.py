@@ -8,6 +8,7 @@ reported with both signatures."""
 import os
 import re
 
+from . import answers as A
 from . import forms as F
 from . import java as J
 from . import kinds as K
@@ -315,6 +316,48 @@ def empty_answer(cell, names, this):
     return before + [call, "c.Expect(%s, \"%s\", c.Show(%s));" % (check, kept, held)]
 
 
+def answer_is(k, expr, value):
+    """A C++ test that the Java value is what an answer converts to (answers.in_java)."""
+    if k is K.TONE:
+        return "c.J.EnumIs(%s, %d)" % (expr, value)
+    return eq(k, expr, value)
+
+
+def wrong_answers(cell, names, this):
+    """The answers of the wrong server, one call each: each reads as what its
+    conversion makes of it, or leaves the conversion's exception pending."""
+    k = cell.shape.kind
+    dispatch = T.Cell(cell.shape, F.DISPATCH)
+    resolve, call = native_call(dispatch, names, this)
+    result = J.expected(dispatch)[0]
+    t = jni_type(result)
+    get = "c.Own(%s)" % call() if t == "jobject" else call()
+    lines = [resolve]
+    for answer in A.answers(cell.shape):
+        e = A.expected(cell.shape, answer, "win32")
+        label = K.java_string(answer.label)
+        if isinstance(e, A.Throws):
+            lines.append("%s;" % get)
+            lines.append("c.Answered(%s, %s);" % (label, K.java_string(e.message)))
+            continue
+        if isinstance(e, A.NullResult):
+            check = "r == nullptr"
+        elif isinstance(e, A.EmptyResult):
+            check = "r == nullptr" if result.endswith("[]") else empty_value(k)
+        elif result.endswith("[]"):
+            parts = ["(r) != nullptr", "c.J.Length(r) == %d" % len(e.value)]
+            parts += [answer_is(k, element(k, "r", i), v) for i, v in enumerate(e.value)]
+            check = " && ".join(parts)
+        else:
+            check = answer_is(k, "r", e.value)
+        lines.append("{")
+        lines.append("    %s r = %s;" % (t, get))
+        lines.append("    c.Answered(%s, nullptr);" % label)
+        lines.append("    c.Expect(%s, %s, c.Show(r));" % (check, K.java_string("answered %s: the result" % answer.label)))
+        lines.append("}")
+    return lines
+
+
 def cell_body(cell, names):
     k, f = cell.shape.kind, cell.shape.form
     this = {"dispatch": "c.Disp()", "vtable": "c.Vtbl()", "empty": "c.Empty()", "failing": "c.Failing()",
@@ -323,10 +366,7 @@ def cell_body(cell, names):
     before, call, after = call_parts(as_dispatch, names, this)
     lines = before + [call]
     if cell.path is F.WRONG:
-        # The call throws (the runner checks the exception): nothing after
-        # it, and the result is not defined.
-        lines = [line for line in lines if not re.match(r"\w+ r = ", line)]
-        return [line[len("r = "):] if line.startswith("r = ") else line for line in lines]
+        return wrong_answers(cell, names, this)
 
     if cell.path is F.EMPTY:
         return empty_answer(cell, names, this)

@@ -225,7 +225,8 @@ public:
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
                                      UINT*) override {
-        if (id != 1) return DISP_E_MEMBERNOTFOUND;
+        // Its number is its Id (1) and its value property.
+        if (id != 1 && id != DISPID_VALUE) return DISP_E_MEMBERNOTFOUND;
         if (!result) return E_POINTER;
         VariantInit(result);
         V_VT(result) = VT_I4;
@@ -304,7 +305,8 @@ private:
         HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
         HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
                                          UINT*) override {
-            if (id != 1) return DISP_E_MEMBERNOTFOUND;
+            // Its number is its Id (1) and its value property.
+        if (id != 1 && id != DISPID_VALUE) return DISP_E_MEMBERNOTFOUND;
             if (!result) return E_POINTER;
             VariantInit(result);
             V_VT(result) = VT_I4;
@@ -670,4 +672,132 @@ HRESULT Factory::CreateInstance(IUnknown* outer, REFIID riid, void** ppv) {
     HRESULT hr = object->QueryInterface(riid, ppv);
     object->Release();
     return hr;
+}
+
+// ---- results of another type than declared
+
+namespace {
+// What the by-reference answers lead to. The token and the array live until
+// the next answer (a result's reference owns nothing: the caller frees none
+// of it).
+LONG g_refLong = 7;
+BSTR g_refText = nullptr;
+VARIANT g_refVariant;
+IDispatch* g_refToken = nullptr;
+SAFEARRAY* g_refArray = nullptr;
+
+void LetGoOfReferencedValues() {
+    if (g_refToken) g_refToken->Release();
+    g_refToken = nullptr;
+    if (g_refArray) SafeArrayDestroy(g_refArray);
+    g_refArray = nullptr;
+}
+
+SAFEARRAY* OneElement(VARTYPE vt) {
+    SAFEARRAY* array = NewArray(vt, 1);
+    if (!array) return nullptr;
+    ArrayData data(array);
+    switch (vt) {
+    case VT_I2: data.At<SHORT>(0) = 7; break;
+    case VT_I4: data.At<LONG>(0) = 7; break;
+    case VT_R8: data.At<DOUBLE>(0) = 7.0; break;
+    case VT_BSTR: data.At<BSTR>(0) = SysAllocString(L"7"); break;
+    case VT_VARIANT: VariantFromLong(&data.At<VARIANT>(0), 7); break;
+    case VT_DISPATCH: data.At<IDispatch*>(0) = NewToken(7); break;
+    default: break;
+    }
+    return array;
+}
+
+void MakeRecord(IRecordInfo* info, VARIANT* result) {
+    V_VT(result) = VT_RECORD;
+    result->pRecInfo = info;
+    result->pvRecord = info->RecordCreate();
+    // Stamp and tagSpan are both two LONGs.
+    LONG* fields = static_cast<LONG*>(result->pvRecord);
+    fields[0] = 7;
+    fields[1] = 7;
+}
+}  // namespace
+
+void MakeWrongResult(WrongResult which, VARIANT* result) {
+    LetGoOfReferencedValues();
+    VariantInit(result);
+    switch (which) {
+    case WrongResult::Empty: break;
+    case WrongResult::Null: V_VT(result) = VT_NULL; break;
+    case WrongResult::I1: V_VT(result) = VT_I1, V_I1(result) = 7; break;
+    case WrongResult::UI1: V_VT(result) = VT_UI1, V_UI1(result) = 7; break;
+    case WrongResult::I2: V_VT(result) = VT_I2, V_I2(result) = 7; break;
+    case WrongResult::UI2: V_VT(result) = VT_UI2, V_UI2(result) = 7; break;
+    case WrongResult::I4: V_VT(result) = VT_I4, V_I4(result) = 7; break;
+    case WrongResult::UI4: V_VT(result) = VT_UI4, V_UI4(result) = 7; break;
+    case WrongResult::Int: V_VT(result) = VT_INT, V_INT(result) = 7; break;
+    case WrongResult::UInt: V_VT(result) = VT_UINT, V_UINT(result) = 7; break;
+    case WrongResult::I8: V_VT(result) = VT_I8, V_I8(result) = 7; break;
+    case WrongResult::UI8: V_VT(result) = VT_UI8, V_UI8(result) = 7; break;
+    case WrongResult::R4: V_VT(result) = VT_R4, V_R4(result) = 7.0f; break;
+    case WrongResult::R8: V_VT(result) = VT_R8, V_R8(result) = 7.0; break;
+    case WrongResult::Cy: V_VT(result) = VT_CY, V_CY(result).int64 = 70000; break;
+    case WrongResult::Date: V_VT(result) = VT_DATE, V_DATE(result) = 7.0; break;
+    case WrongResult::Decimal:
+        std::memset(&V_DECIMAL(result), 0, sizeof(DECIMAL));
+        V_DECIMAL(result).Lo64 = 7;
+        V_VT(result) = VT_DECIMAL;  // after the DECIMAL, whose first field overlays the type
+        break;
+    case WrongResult::Bstr: V_VT(result) = VT_BSTR, V_BSTR(result) = SysAllocString(L"7"); break;
+    case WrongResult::Bool: V_VT(result) = VT_BOOL, V_BOOL(result) = VARIANT_TRUE; break;
+    case WrongResult::Error: V_VT(result) = VT_ERROR, V_ERROR(result) = 7; break;
+    case WrongResult::Dispatch: V_VT(result) = VT_DISPATCH, V_DISPATCH(result) = NewToken(7); break;
+    case WrongResult::Unknown: V_VT(result) = VT_UNKNOWN, V_UNKNOWN(result) = NewToken(7); break;
+    case WrongResult::Stamp: MakeRecord(NewStampInfo(), result); break;
+    case WrongResult::Span: MakeRecord(NewSpanInfo(), result); break;
+    case WrongResult::ArrayI2: V_VT(result) = VT_ARRAY | VT_I2, V_ARRAY(result) = OneElement(VT_I2); break;
+    case WrongResult::ArrayI4: V_VT(result) = VT_ARRAY | VT_I4, V_ARRAY(result) = OneElement(VT_I4); break;
+    case WrongResult::ArrayR8: V_VT(result) = VT_ARRAY | VT_R8, V_ARRAY(result) = OneElement(VT_R8); break;
+    case WrongResult::ArrayBstr: V_VT(result) = VT_ARRAY | VT_BSTR, V_ARRAY(result) = OneElement(VT_BSTR); break;
+    case WrongResult::ArrayVariant:
+        V_VT(result) = VT_ARRAY | VT_VARIANT, V_ARRAY(result) = OneElement(VT_VARIANT);
+        break;
+    case WrongResult::ArrayDispatch:
+        V_VT(result) = VT_ARRAY | VT_DISPATCH, V_ARRAY(result) = OneElement(VT_DISPATCH);
+        break;
+    case WrongResult::RefDispatch:
+        g_refToken = NewToken(7);
+        V_VT(result) = VT_BYREF | VT_DISPATCH, V_DISPATCHREF(result) = &g_refToken;
+        break;
+    case WrongResult::RefI4:
+        g_refLong = 7;
+        V_VT(result) = VT_BYREF | VT_I4, V_I4REF(result) = &g_refLong;
+        break;
+    case WrongResult::RefBstr:
+        if (!g_refText) g_refText = SysAllocString(L"7");
+        V_VT(result) = VT_BYREF | VT_BSTR, V_BSTRREF(result) = &g_refText;
+        break;
+    case WrongResult::RefVariant:
+        VariantFromLong(&g_refVariant, 7);
+        V_VT(result) = VT_BYREF | VT_VARIANT, V_VARIANTREF(result) = &g_refVariant;
+        break;
+    case WrongResult::RefArrayI4:
+        g_refArray = OneElement(VT_I4);
+        V_VT(result) = VT_BYREF | VT_ARRAY | VT_I4, V_ARRAYREF(result) = &g_refArray;
+        break;
+    }
+}
+
+void CheckWrongResultConversion(const char* method, WrongResult which, VARTYPE vt, HRESULT expected) {
+    VARIANT answer, converted;
+    MakeWrongResult(which, &answer);
+    VariantInit(&converted);
+    HRESULT hr = VariantChangeType(&converted, &answer, 0, vt);
+    VariantClear(&converted);
+    std::string shown = ShowVariant(answer);
+    VariantClear(&answer);
+    if (hr != expected) {
+        char text[160];
+        std::snprintf(text, sizeof text, "the platform converts %s to vt %u with 0x%08lX, the table says 0x%08lX",
+                      shown.c_str(), static_cast<unsigned>(vt), static_cast<unsigned long>(hr),
+                      static_cast<unsigned long>(expected));
+        Bad(method, text);
+    }
 }

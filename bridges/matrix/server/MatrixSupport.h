@@ -153,6 +153,28 @@ struct RefusedEvent {
 // sink answered otherwise.
 HRESULT FireRefusedEvent(const std::vector<IUnknown*>& sinks, const RefusedEvent& event);
 
+// ---- results of another type than declared (the wrong server)
+
+// The values the wrong server answers a result with, each of one VARTYPE
+// and one known value: 7, "7", true, the token 7 (whose value property is
+// 7), a record (7, 7); arrays of one element; by reference, a value the
+// server keeps until its next answer.
+enum class WrongResult {
+    Empty, Null, I1, UI1, I2, UI2, I4, UI4, Int, UInt, I8, UI8, R4, R8, Cy, Date, Decimal, Bstr, Bool, Error,
+    Dispatch, Unknown, Stamp, Span, ArrayI2, ArrayI4, ArrayR8, ArrayBstr, ArrayVariant, ArrayDispatch,
+    RefDispatch, RefI4, RefBstr, RefVariant, RefArrayI4,
+};
+// Makes *result (uninitialised) hold the answer, owned by the caller.
+void MakeWrongResult(WrongResult which, VARIANT* result);
+// Asks the platform's VariantChangeType to convert the answer to `vt` as a
+// wrapper does, and complains (for `method`) unless it answers
+// `expected` (S_OK: it converts; otherwise that failure).
+void CheckWrongResultConversion(const char* method, WrongResult which, VARTYPE vt, HRESULT expected);
+// The record informations of the library's Stamp and tagSpan (written with
+// the server).
+IRecordInfo* NewStampInfo();
+IRecordInfo* NewSpanInfo();
+
 // ---- records
 
 // The record information of one record type of the library, each holding

@@ -59,15 +59,11 @@ protected:
     // Runs matrix.test.<program>.run(): its cells must all pass, they must be
     // as many as the table has for `paths`, and the server must hold no
     // reference afterwards.
-    // `wrongAnswer`: which values of another type the wrong server answers.
-    void Passes(const char* program, std::initializer_list<const char*> paths, LONG wrongAnswer = 0) {
+    void Passes(const char* program, std::initializer_list<const char*> paths) {
         std::string server = ProgramFolder() + "/libbrivel_matrix_server.so";
         RegisterServer(server);
         HMODULE serverLibrary = LoadLibraryA(server.c_str());
         ASSERT_NE(serverLibrary, nullptr);
-        auto answerWrongWith = brivel::ProcAddress<void (*)(LONG)>(serverLibrary, "MatrixAnswerWrongWith");
-        ASSERT_NE(answerWrongWith, nullptr);
-        answerWrongWith(wrongAnswer);
         JNIEnv* env = StartTestJvm({BRIVEL18_JAR, MATRIX_BRIDGE_JAR, MATRIX_TEST_JAR}, ProgramFolder());
         ASSERT_NE(env, nullptr) << "no VM";
         std::string name = std::string("matrix/test/") + program;
@@ -99,7 +95,6 @@ protected:
         auto outstanding = brivel::ProcAddress<LONG (*)()>(library, "MatrixOutstandingReferences");
         ASSERT_NE(outstanding, nullptr);
         EXPECT_EQ(outstanding(), 0) << "references the Java program did not release";
-        answerWrongWith(0);
     }
 };
 
@@ -123,8 +118,6 @@ TEST_F(MatrixOnTheVm, EveryEventShapeIntoTheVirtualTableSinkAndItsRefusals) {
 
 TEST_F(MatrixOnTheVm, EmptyFailingAndWrongAnswersThroughIDispatch) {
     Passes("AnswerCalls", {"empty", "failing", "wrong"});
-    // The wrong server's second values of another type.
-    Passes("AnswerCalls", {"empty", "failing", "wrong"}, 1);
 }
 
 // A GUID argument whose text is no GUID is refused before any call: the

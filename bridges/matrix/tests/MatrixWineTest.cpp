@@ -110,13 +110,6 @@ TEST_F(MatrixUnderWine, EveryEventBothSinksRefuse) {
 
 TEST_F(MatrixUnderWine, EmptyFailingAndWrongAnswersThroughIDispatch) {
     RunCells({"empty", "failing", "wrong"});
-    // The wrong server's second values of another type.
-    auto answerWrongWith = brivel::ProcAddress<void (*)(LONG)>(
-        GetModuleHandleA("brivel_matrix_server.dll"), "MatrixAnswerWrongWith");
-    ASSERT_NE(answerWrongWith, nullptr);
-    answerWrongWith(1);
-    RunCells({"wrong"});
-    answerWrongWith(0);
 }
 
 // Every event cell again while the VM can make no array: no sink crashes;

@@ -125,6 +125,16 @@ public:
         if (!condition) throw CellFailure(std::string(what) + " was " + actual);
     }
     bool Threw() const { return J.ExceptionPending(); }
+    // After one answer of the wrong server within a cell: the call left
+    // brivel.TavoException with exactly `message` pending (null: nothing).
+    void Answered(const char* answer, const char* message) {
+        std::string thrown = J.TakeException();
+        std::string expected = message ? std::string("brivel/TavoException: ") + message : std::string();
+        if (thrown != expected)
+            throw CellFailure(std::string("answered ") + answer + ": expected " +
+                              (expected.empty() ? std::string("no exception") : expected) + ", got " +
+                              (thrown.empty() ? std::string("nothing") : thrown));
+    }
 
     // Values of the cells.
     jobject Token(LONG id);

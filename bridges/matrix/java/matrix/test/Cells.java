@@ -85,6 +85,45 @@ public final class Cells {
         if (passed > before) beforeCom.merge(why, 1, Integer::sum);
     }
 
+    /**
+     * One answer of the wrong server within a cell: the body reads the
+     * result and checks it; a failure names the answer.
+     */
+    public void answer(String answer, Body body) {
+        try {
+            body.run();
+        } catch (AssertionError e) {
+            throw new AssertionError("answered " + answer + ": " + e.getMessage());
+        } catch (Throwable t) {
+            throw new AssertionError("answered " + answer + ": " + t);
+        }
+    }
+
+    /**
+     * One answer of the wrong server within a cell: the call must throw
+     * brivel.TavoException with exactly this message, and nothing else.
+     */
+    public void answerThrows(String answer, String message, Call call) {
+        Object got;
+        try {
+            got = own(call.run());
+        } catch (TavoException e) {
+            if (message.equals(e.getMessage())) return;
+            throw new AssertionError("answered " + answer + ": expected brivel.TavoException \"" + message + "\", got \""
+                                     + e.getMessage() + "\"");
+        } catch (Throwable t) {
+            throw new AssertionError("answered " + answer + ": expected brivel.TavoException \"" + message + "\", got " + t);
+        }
+        String shown = got != null && got.getClass().isArray() ? Check.showArray(got) : String.valueOf(got);
+        throw new AssertionError("answered " + answer + ": expected brivel.TavoException \"" + message
+                                 + "\", the call answered " + shown);
+    }
+
+    /** A call that answers a value (released after the cell when it is an object). */
+    public interface Call {
+        Object run() throws Exception;
+    }
+
     /** A cell whose shape the table expects to run, but whose generated method differs. */
     public void mismatch(String cell, String generated, String expected) {
         record(cell, "the generated method is " + generated + ", the table expects " + expected);
