@@ -100,12 +100,48 @@ jarray NewPrimitiveArray(JNIEnv* env, char type, jsize n) {
     }
 }
 
+// The element type an array says it holds: its VARTYPE, or what its
+// feature flags say (an array made without a type may carry only those);
+// VT_EMPTY when it says nothing.
+VARTYPE HeldElementType(SAFEARRAY* sa) {
+    VARTYPE vt = VT_EMPTY;
+    if (SUCCEEDED(SafeArrayGetVartype(sa, &vt))) return vt;
+    if (sa->fFeatures & FADF_BSTR) return VT_BSTR;
+    if (sa->fFeatures & FADF_VARIANT) return VT_VARIANT;
+    if (sa->fFeatures & FADF_DISPATCH) return VT_DISPATCH;
+    if (sa->fFeatures & FADF_UNKNOWN) return VT_UNKNOWN;
+    return VT_EMPTY;
+}
+
+// Types whose elements are read alike here.
+VARTYPE ElementKindOf(VARTYPE vt) {
+    switch (vt) {
+    case VT_INT: return VT_I4;
+    case VT_UINT: return VT_UI4;
+    case VT_DISPATCH: return VT_UNKNOWN;
+    default: return vt;
+    }
+}
+
+// Whether an array that came from elsewhere holds elements of `vt`: one of
+// another type would have its elements read as ours (numbers as text
+// pointers, pointers as numbers). An array that names no type is taken by
+// its element size alone where the elements are plain values; texts,
+// VARIANTs and objects are read only from an array that says it holds them.
+bool HoldsElementsOf(SAFEARRAY* sa, VARTYPE vt, const ElementMap& m) {
+    VARTYPE held = HeldElementType(sa);
+    if (held == VT_EMPTY) return m.kind == Kind::Primitive || m.kind == Kind::Boolean || m.kind == Kind::Date;
+    return ElementKindOf(held) == ElementKindOf(static_cast<VARTYPE>(vt & ~VT_BYREF));
+}
+
 // The data of a one-dimensional SAFEARRAY whose elements have the size the
-// type calls for (a wrong `vt` must not make us read past the data).
+// type calls for (a wrong `vt` must not make us read past the data) and,
+// for an array from elsewhere (`vt` given), the type (HoldsElementsOf).
 class SafeArrayData {
 public:
-    SafeArrayData(SAFEARRAY* sa, const ElementMap& m) : sa_(sa) {
+    SafeArrayData(SAFEARRAY* sa, const ElementMap& m, VARTYPE vt = VT_EMPTY) : sa_(sa) {
         if (!sa || m.kind == Kind::None || sa->cDims < 1 || sa->cbElements != m.comSize) return;
+        if (vt != VT_EMPTY && !HoldsElementsOf(sa, vt, m)) return;
         if (FAILED(SafeArrayAccessData(sa, &data_))) data_ = nullptr;
     }
     ~SafeArrayData() {
@@ -256,7 +292,7 @@ jfieldID ArrayField(JNIEnv* env, jobject arrayObj, const char* arraySig) {
 extern "C" jarray brivelSafeArrayToJArray(JNIEnv* env, SAFEARRAY* sa, VARTYPE vt) {
     if (!sa) return nullptr;
     ElementMap m = MapOf(vt, true);
-    SafeArrayData data(sa, m);
+    SafeArrayData data(sa, m, vt);
     if (!data.data()) return nullptr;
     jsize n = static_cast<jsize>(data.count());
     jarray ja;
@@ -296,7 +332,7 @@ extern "C" SAFEARRAY* brivelJArrayToSafeArray(JNIEnv* env, jarray ja, VARTYPE vt
 extern "C" int brivelCopySafeArrayToJarray(JNIEnv* env, SAFEARRAY* sa, jarray ja, VARTYPE vt) {
     if (!sa || !ja) return 0;
     ElementMap m = MapOf(vt, false);
-    SafeArrayData data(sa, m);
+    SafeArrayData data(sa, m, vt);
     if (!data.data() || !JavaArrayFits(env, ja, m)) return 0;  // nothing copied, nothing reported
     jsize n = env->GetArrayLength(ja);
     if (static_cast<ULONG>(n) > data.count()) n = static_cast<jsize>(data.count());
@@ -308,7 +344,7 @@ extern "C" int brivelCopySafeArrayToJarray(JNIEnv* env, SAFEARRAY* sa, jarray ja
 extern "C" int brivelCopyJarrayToSafeArray(JNIEnv* env, SAFEARRAY* sa, jarray ja, VARTYPE vt) {
     if (!sa || !ja) return 0;
     ElementMap m = MapOf(vt, false);
-    SafeArrayData data(sa, m);
+    SafeArrayData data(sa, m, vt);
     if (!data.data() || !JavaArrayFits(env, ja, m)) return 0;
     jsize n = env->GetArrayLength(ja);
     if (static_cast<ULONG>(n) > data.count()) n = static_cast<jsize>(data.count());

@@ -304,6 +304,58 @@ TEST_F(Converters, JavaArraysOfAnotherTypeThanTheVartypeAreRefused) {
     EXPECT_FALSE(env->ExceptionCheck());
 }
 
+// A SAFEARRAY from elsewhere whose elements are of another type than the
+// VARTYPE says is neither read nor written: its numbers would be taken for
+// text pointers, its pointers for numbers. An array that names no type is
+// taken by its element size for plain values only.
+TEST_F(Converters, ComArraysOfAnotherElementTypeThanTheVartypeAreRefused) {
+    SAFEARRAY* ints = Vector(VT_I4, {7, 8});
+    EXPECT_EQ(brivelSafeArrayToJArray(env, ints, VT_BSTR), nullptr);
+    EXPECT_EQ(brivelSafeArrayToJArray(env, ints, VT_R4), nullptr);
+    EXPECT_EQ(brivelSafeArrayToJArray(env, ints, VT_UNKNOWN), nullptr);
+    jobjectArray strings = env->NewObjectArray(2, env->FindClass("java/lang/String"), env->NewStringUTF("x"));
+    EXPECT_EQ(brivelCopySafeArrayToJarray(env, ints, strings, VT_BSTR), 0);
+    EXPECT_EQ(brivelCopyJarrayToSafeArray(env, ints, strings, VT_BSTR), 0);
+    LONG at = 1, value = 0;
+    SafeArrayGetElement(ints, &at, &value);
+    EXPECT_EQ(value, 8);
+    SafeArrayDestroy(ints);
+
+    const struct {
+        VARTYPE held, read;
+        bool taken;
+    } pairs[] = {
+        {VT_INT, VT_I4, true},  {VT_I4, VT_INT, true},   {VT_UINT, VT_UI4, true}, {VT_I4, VT_I4, true},
+        {VT_R4, VT_I4, false},  {VT_UI4, VT_R4, false},  {VT_I2, VT_BOOL, false}, {VT_BOOL, VT_I2, false},
+        {VT_R8, VT_DATE, false}, {VT_DATE, VT_R8, false}, {VT_I8, VT_CY, false},
+    };
+    for (const auto& p : pairs) {
+        SAFEARRAY* sa = SafeArrayCreateVector(p.held, 0, 1);
+        ASSERT_NE(sa, nullptr);
+        jarray ja = brivelSafeArrayToJArray(env, sa, p.read);
+        EXPECT_EQ(ja != nullptr, p.taken) << "an array of " << p.held << " read as " << p.read;
+        if (ja) env->DeleteLocalRef(ja);
+        SafeArrayDestroy(sa);
+    }
+
+    // No type: plain values by their size, no texts.
+    SAFEARRAY* untyped = nullptr;
+    ASSERT_EQ(SafeArrayAllocDescriptor(1, &untyped), S_OK);
+    untyped->cbElements = 4;
+    untyped->rgsabound[0].cElements = 1;
+    untyped->rgsabound[0].lLbound = 0;
+    ASSERT_EQ(SafeArrayAllocData(untyped), S_OK);
+    static_cast<LONG*>(untyped->pvData)[0] = 7;
+    jintArray read = static_cast<jintArray>(brivelSafeArrayToJArray(env, untyped, VT_I4));
+    ASSERT_NE(read, nullptr);
+    jint first = 0;
+    env->GetIntArrayRegion(read, 0, 1, &first);
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(brivelSafeArrayToJArray(env, untyped, VT_BSTR), nullptr);
+    SafeArrayDestroy(untyped);
+    EXPECT_FALSE(env->ExceptionCheck());
+}
+
 // A wrapper's "array" field takes only an array of its own type: a VARTYPE
 // whose Java array the field cannot hold leaves the field as it was.
 TEST_F(Converters, AWrapperFieldTakesOnlyAnArrayOfItsType) {
