@@ -1,0 +1,708 @@
+// JRareShapes.dll and JRareRows.dll under Wine: the code that the file-time,
+// fixed-size-array and known-interface mappers write, run. Their natives are
+// called with the real __stdcall convention through the matrix's JNI
+// environment (strict: only the generated classes' members are found)
+// against COM objects of the test's own, which check what they receive and
+// hand values back; their sinks are called as an event source calls them,
+// through IDispatch::Invoke and through the dual event interface's virtual
+// table. Every case ends with the objects' references given back and no JNI
+// reference left behind.
+#include "BridgeUnderWine.h"
+
+#include <oleauto.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- values
+
+// A java.util.Date's time (milliseconds since 1970) and the FILETIME of the
+// same instant (100 ns since 1601).
+const long long kMillisFrom1601To1970 = 11644473600000LL;
+
+FILETIME FiletimeOf(long long millis) {
+    unsigned long long ticks = static_cast<unsigned long long>((millis + kMillisFrom1601To1970) * 10000LL);
+    FILETIME ft;
+    ft.dwLowDateTime = static_cast<DWORD>(ticks);
+    ft.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+    return ft;
+}
+
+bool SameFiletime(const FILETIME& a, const FILETIME& b) {
+    return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+}
+
+const long long kSent = 1700000000123LL;      // towards COM
+const long long kAnswered = 1234567890987LL;  // back to Java
+const long long kZeroFiletime = -kMillisFrom1601To1970;  // the Date of FILETIME 0
+
+const IID kNodeIid = {0x2933BF80, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
+
+// Records with fixed-size arrays: RareRows.idl's Row.
+struct Row {
+    LONG count;
+    LONG cells[3];
+    SHORT marks[2];
+};
+static_assert(sizeof(Row) == 20, "the library's layout");
+
+const Row kRowSent = {5, {1, -2, 0x7FFFFFFF}, {-1, 0x7FFF}};
+const Row kRowAnswered = {9, {7, 8, -9}, {-32768, 8}};
+
+bool SameRow(const Row& a, const Row& b) { return memcmp(&a, &b, sizeof(Row)) == 0; }
+
+std::string ShowRow(const Row& r) {
+    return std::to_string(r.count) + " [" + std::to_string(r.cells[0]) + " " + std::to_string(r.cells[1]) + " " +
+           std::to_string(r.cells[2]) + "] [" + std::to_string(r.marks[0]) + " " + std::to_string(r.marks[1]) + "]";
+}
+
+// ---- COM objects of the test
+
+// An object the bridge can only tell by its identity: an MSXML node as far
+// as the known-interface mapper's code goes (it answers IXMLDOMNode's
+// identifier with its IDispatch). Its count starts with the test's own
+// reference.
+class Node : public IDispatch {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, kNodeIid)) {
+            *out = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+    LONG refs() const { return refs_; }
+
+private:
+    LONG refs_ = 1;
+};
+
+// DRareCalls, served through IDispatch::Invoke by DISPID as a server that
+// checks types does: a file time must come as VT_FILETIME, a node as
+// VT_DISPATCH, an in/out node as VT_BYREF | VT_DISPATCH. What it got is kept
+// for the test; `answer` is FiletimeRet's result (handed over as it is).
+class DispatchServer : public IDispatch {
+public:
+    explicit DispatchServer(Node* answerNode) : answerNode_(answerNode) { VariantInit(&answer); }
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
+            *out = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
+                        UINT* argErr) override {
+        UINT wanted = (id == 2 || id == 5) ? 0 : 1;
+        if (!params || params->cArgs != wanted || params->cNamedArgs != 0) return DISP_E_BADPARAMCOUNT;
+        VARIANT* arg = wanted ? &params->rgvarg[0] : nullptr;
+        if (argErr) *argErr = 0;
+        switch (id) {
+        case 1:  // FiletimeIn
+            if (V_VT(arg) != VT_FILETIME) return DISP_E_TYPEMISMATCH;
+            memcpy(&receivedFiletime, &V_CY(arg), sizeof(FILETIME));
+            return S_OK;
+        case 2:  // FiletimeRet
+            if (!result) return E_INVALIDARG;
+            *result = answer;  // the caller owns it now
+            VariantInit(&answer);
+            return S_OK;
+        case 3:  // NodeIn
+            if (V_VT(arg) != VT_DISPATCH) return DISP_E_TYPEMISMATCH;
+            receivedNode = V_DISPATCH(arg);
+            return S_OK;
+        case 4:  // NodeInOut: the caller's node is replaced by the answer
+            if (V_VT(arg) != (VT_BYREF | VT_DISPATCH) || !V_DISPATCHREF(arg)) return DISP_E_TYPEMISMATCH;
+            receivedNode = *V_DISPATCHREF(arg);
+            if (receivedNode) receivedNode->Release();
+            answerNode_->AddRef();
+            *V_DISPATCHREF(arg) = answerNode_;
+            return S_OK;
+        case 5:  // NodeRet
+            if (!result) return E_INVALIDARG;
+            answerNode_->AddRef();
+            V_VT(result) = VT_DISPATCH;
+            V_DISPATCH(result) = answerNode_;
+            return S_OK;
+        default:
+            return DISP_E_MEMBERNOTFOUND;
+        }
+    }
+    LONG refs() const { return refs_; }
+
+    VARIANT answer;
+    FILETIME receivedFiletime = {0xDEADBEEF, 0xDEADBEEF};
+    IDispatch* receivedNode = nullptr;
+
+private:
+    Node* answerNode_;
+    LONG refs_ = 1;
+};
+
+// IRareVtbl and IRowsVtbl, as the libraries declare them.
+struct IRareVtbl : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE FiletimeIn(FILETIME v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE NodeIn(IDispatch* v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE NodeOut(IDispatch** v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE NodeInOut(IDispatch** v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE NodeRet(IDispatch** v) = 0;
+};
+
+struct IRowsVtbl : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE RowIn(Row v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RowInRef(Row* v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RowOut(Row* v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RowInOut(Row* v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RowRet(Row* v) = 0;
+};
+
+// Both virtual-table servers: what each method got is kept (an out-only
+// argument must come in empty), and the answers are written back.
+class VtableServer : public IRareVtbl, public IRowsVtbl {
+public:
+    explicit VtableServer(Node* answerNode) : answerNode_(answerNode) {}
+    STDMETHODIMP QueryInterface(REFIID, void** out) override {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+
+    HRESULT STDMETHODCALLTYPE FiletimeIn(FILETIME v) override {
+        receivedFiletime = v;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE NodeIn(IDispatch* v) override {
+        receivedNode = v;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE NodeOut(IDispatch** v) override {
+        if (!v) return E_POINTER;
+        receivedNode = *v;  // must be null: nothing of the caller's reaches an out-only argument
+        answerNode_->AddRef();
+        *v = answerNode_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE NodeInOut(IDispatch** v) override {
+        if (!v) return E_POINTER;
+        receivedNode = *v;
+        if (*v) (*v)->Release();
+        answerNode_->AddRef();
+        *v = answerNode_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE NodeRet(IDispatch** v) override { return NodeOut(v); }
+
+    HRESULT STDMETHODCALLTYPE RowIn(Row v) override {
+        receivedRow = v;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE RowInRef(Row* v) override {
+        if (!v) return E_POINTER;
+        receivedRow = *v;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE RowOut(Row* v) override {
+        if (!v) return E_POINTER;
+        receivedRow = *v;
+        *v = kRowAnswered;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE RowInOut(Row* v) override { return RowOut(v); }
+    HRESULT STDMETHODCALLTYPE RowRet(Row* v) override { return RowOut(v); }
+
+    IRareVtbl* rare() { return this; }
+    IRowsVtbl* rows() { return this; }
+    LONG refs() const { return refs_; }
+
+    FILETIME receivedFiletime = {0xDEADBEEF, 0xDEADBEEF};
+    IDispatch* receivedNode = reinterpret_cast<IDispatch*>(1);
+    Row receivedRow = {-1, {-1, -1, -1}, {-1, -1}};
+
+private:
+    Node* answerNode_;
+    LONG refs_ = 1;
+};
+
+// ---- natives
+
+typedef void(JNICALL* ObjectArgNative)(JNIEnv*, jobject, jobject);
+typedef jobject(JNICALL* ObjectResultNative)(JNIEnv*, jobject);
+typedef jboolean(JNICALL* ListenerInitNative)(JNIEnv*, jobject);
+typedef void(JNICALL* ReleaseNative)(JNIEnv*, jobject);
+
+class RareUnderWine : public BridgeUnderWine {
+protected:
+    void SetUp() override {
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        java_.SetStrict(true);
+        for (const char* name : {"rare/shapes/DRareCalls", "rare/shapes/IRareVtbl", "rare/rows/IRowsVtbl",
+                                 "brivel/msxml/IXMLDOMNode"}) {
+            java_.DefineClass(name, "brivel/TavoObject");
+            java_.DeclareMethod(name, "<init>", "()V");
+        }
+        java_.DefineClass("rare/rows/Row", "brivel/TavoRecord");
+        java_.DeclareMethod("rare/rows/Row", "<init>", "()V");
+        java_.DeclareField("rare/rows/Row", "count", "I");
+        java_.DeclareField("rare/rows/Row", "cells", "[I");
+        java_.DeclareField("rare/rows/Row", "marks", "[S");
+        for (const char* name : {"rare/shapes/DRareEvents", "rare/shapes/IRareEvents"}) {
+            java_.DefineClass(name, "brivel/TavoEventListener");
+            java_.DeclareMethod(name, "FiletimeIn", "(Ljava/util/Date;)V");
+            java_.DeclareMethod(name, "NodeIn", "(Lbrivel/msxml/IXMLDOMNode;)V");
+            java_.DeclareMethod(name, "NodeInOut", "(Lbrivel/msxml/IXMLDOMNode;)V");
+        }
+        java_.DefineClass("rare/rows/IRowsEvents", "brivel/TavoEventListener");
+        for (const char* name : {"RowIn", "RowInRef", "RowOut", "RowInOut"})
+            java_.DeclareMethod("rare/rows/IRowsEvents", name, "(Lrare/rows/Row;)V");
+        java_.DefineClass("rare/test/DispatchListener", "rare/shapes/DRareEvents");
+        java_.DefineClass("rare/test/VtableListener", "rare/shapes/IRareEvents");
+        java_.DefineClass("rare/test/RowsListener", "rare/rows/IRowsEvents");
+        LoadBridge("JRareShapes.dll");
+        rows_ = LoadLibraryA((brivel::testing::ProgramFolder() + "\\JRareRows.dll").c_str());
+        ASSERT_NE(rows_, nullptr);
+        // The product's classes load the runtime first: the VM runs its load hook.
+        HMODULE runtime = GetModuleHandleA("brivellib18.dll");
+        auto onLoad = brivel::ProcAddress<jint(JNICALL*)(JavaVM*, void*)>(runtime, "JNI_OnLoad@8");
+        release_ = brivel::ProcAddress<ReleaseNative>(runtime, "Java_brivel_TavoObject_TavoRelease@8");
+        ASSERT_TRUE(onLoad && release_);
+        JavaVM* vm = nullptr;
+        ASSERT_EQ(java_.env()->GetJavaVM(&vm), JNI_OK);
+        ASSERT_GE(onLoad(vm, nullptr), JNI_VERSION_1_2);
+        java_.StartReferences();
+    }
+    void TearDown() override {
+        EXPECT_EQ(java_.CheckReferences(), "");
+        EXPECT_EQ(java_.TakeFailedLookups(), "");
+        EXPECT_EQ(java_.TakeListenerReports(), "");
+        EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+        if (rows_) FreeLibrary(rows_);
+        BridgeUnderWine::TearDown();
+    }
+
+    template <typename F>
+    F RowsNative(const char* name) {
+        F f = brivel::ProcAddress<F>(rows_, name);
+        EXPECT_NE(f, nullptr) << name;
+        return f;
+    }
+    // Calls a native as the VM does: its local references go when it returns.
+    template <typename F, typename... A>
+    auto Call(F native, A... args) {
+        fakejava::FakeJava::NativeFrame frame(java_);
+        return native(java_.env(), args...);
+    }
+    // Gives back what a Java object holds, as the program's TavoRelease does.
+    void ReleaseJava(jobject obj) {
+        if (obj) Call(release_, obj);
+    }
+
+    jobject Date(long long millis) {
+        jobject date = java_.New("java/util/Date");
+        java_.SetField(date, "fastTime", millis);
+        return date;
+    }
+    long long Millis(jobject date) {
+        return date && java_.IsInstanceOf(date, "java/util/Date") ? java_.LongField(date, "fastTime") : LLONG_MIN;
+    }
+    jobject JavaRow(const Row& r) {
+        jobject row = java_.New("rare/rows/Row");
+        java_.SetField(row, "count", r.count);
+        java_.SetObjectField(row, "cells", java_.Array<jint>('I', {r.cells[0], r.cells[1], r.cells[2]}));
+        java_.SetObjectField(row, "marks", java_.Array<jshort>('S', {r.marks[0], r.marks[1]}));
+        return row;
+    }
+    Row RowOf(jobject row) {
+        Row r = {};
+        r.count = java_.IntField(row, "count");
+        jobject cells = java_.ObjectField(row, "cells");
+        jobject marks = java_.ObjectField(row, "marks");
+        for (int i = 0; i < 3; ++i) r.cells[i] = java_.At<jint>(cells, i);
+        for (int i = 0; i < 2; ++i) r.marks[i] = java_.At<jshort>(marks, i);
+        return r;
+    }
+    // A listener of `className`, its sink made by its own init native.
+    IDispatch* Listen(HMODULE bridge, const char* className, const char* init, jobject* listener) {
+        *listener = java_.New(className);
+        auto native = brivel::ProcAddress<ListenerInitNative>(bridge, init);
+        EXPECT_NE(native, nullptr) << init;
+        if (!native || !Call(native, *listener)) return nullptr;
+        return reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(*listener, "__TavoEventSink")));
+    }
+
+    HMODULE rows_ = nullptr;
+    ReleaseNative release_ = nullptr;
+};
+
+HRESULT Fire(IDispatch* sink, DISPID id, VARIANT* arg, UINT* argErr) {
+    DISPPARAMS params = {arg, nullptr, 1, 0};
+    return sink->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, argErr);
+}
+
+// The n-th event method of a dual event interface's sink (after IDispatch's seven).
+template <typename F>
+F Slot(IDispatch* sink, int event) {
+    return reinterpret_cast<F>((*reinterpret_cast<void***>(sink))[7 + event - 1]);
+}
+
+}  // namespace
+
+// A FILETIME argument goes as VT_FILETIME through IDispatch and as its eight
+// bytes through the virtual table; a result is read only when it is a file
+// time (by value or by reference), an empty one is the zero file time, and
+// any other type throws with the result cleared.
+TEST_F(RareUnderWine, FileTimesCrossOnBothPathsAndResultsOfAnotherTypeThrow) {
+    Node answerNode;
+    DispatchServer disp(&answerNode);
+    VtableServer vtbl(&answerNode);
+    disp.AddRef();
+    vtbl.AddRef();
+    jobject dispObj = java_.ComObject("rare/shapes/DRareCalls", &disp);
+    jobject vtblObj = java_.ComObject("rare/shapes/IRareVtbl", static_cast<IRareVtbl*>(&vtbl));
+    auto dispIn = Native<ObjectArgNative>("Java_rare_shapes_DRareCalls_FiletimeIn__Ljava_util_Date_2@12");
+    auto dispRet = Native<ObjectResultNative>("Java_rare_shapes_DRareCalls_FiletimeRet@8");
+    auto vtblIn = Native<ObjectArgNative>("Java_rare_shapes_IRareVtbl_FiletimeIn__Ljava_util_Date_2@12");
+    ASSERT_FALSE(HasFailure());
+
+    // IN: a date, the epoch, and no date (the zero file time).
+    for (long long millis : {kSent, 0LL, kZeroFiletime}) {
+        SCOPED_TRACE(millis);
+        Call(dispIn, dispObj, Date(millis));
+        EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+        EXPECT_TRUE(SameFiletime(disp.receivedFiletime, FiletimeOf(millis)));
+        Call(vtblIn, vtblObj, Date(millis));
+        EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+        EXPECT_TRUE(SameFiletime(vtbl.receivedFiletime, FiletimeOf(millis)));
+    }
+    // No date: refused before the call through IDispatch, the zero file
+    // time through the virtual table (as for a DATE).
+    disp.receivedFiletime = FiletimeOf(kSent);
+    Call(dispIn, dispObj, static_cast<jobject>(nullptr));
+    EXPECT_EQ(java_.TakeException(), "java/lang/NullPointerException: Argument 1 is null");
+    EXPECT_TRUE(SameFiletime(disp.receivedFiletime, FiletimeOf(kSent))) << "nothing was called";
+    Call(vtblIn, vtblObj, static_cast<jobject>(nullptr));
+    EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    EXPECT_TRUE(SameFiletime(vtbl.receivedFiletime, {0, 0}));
+
+    // The result, as the server hands it over.
+    FILETIME answered = FiletimeOf(kAnswered);
+    Node held;  // an object handed back where a file time belongs
+    const struct {
+        const char* name;
+        std::function<void(VARIANT*)> make;
+        long long millis;  // LLONG_MIN: throws
+    } results[] = {
+        {"VT_FILETIME", [&](VARIANT* v) { V_VT(v) = VT_FILETIME; memcpy(&V_CY(v), &answered, sizeof answered); }, kAnswered},
+        {"VT_BYREF | VT_FILETIME", [&](VARIANT* v) { V_VT(v) = VT_BYREF | VT_FILETIME; V_BYREF(v) = &answered; }, kAnswered},
+        {"VT_BYREF | VT_FILETIME, null", [&](VARIANT* v) { V_VT(v) = VT_BYREF | VT_FILETIME; V_BYREF(v) = nullptr; }, kZeroFiletime},
+        {"VT_EMPTY", [&](VARIANT* v) { V_VT(v) = VT_EMPTY; }, kZeroFiletime},
+        {"VT_NULL", [&](VARIANT* v) { V_VT(v) = VT_NULL; }, kZeroFiletime},
+        {"VT_DATE", [&](VARIANT* v) { V_VT(v) = VT_DATE; V_DATE(v) = 40000.5; }, LLONG_MIN},
+        {"VT_I4", [&](VARIANT* v) { V_VT(v) = VT_I4; V_I4(v) = 0x11111111; }, LLONG_MIN},
+        {"VT_UNKNOWN", [&](VARIANT* v) { held.AddRef(); V_VT(v) = VT_UNKNOWN; V_UNKNOWN(v) = &held; }, LLONG_MIN},
+        {"VT_BYREF | VT_DATE", [&](VARIANT* v) { static DATE date = 1.0; V_VT(v) = VT_BYREF | VT_DATE; V_DATEREF(v) = &date; }, LLONG_MIN},
+    };
+    for (const auto& r : results) {
+        SCOPED_TRACE(r.name);
+        r.make(&disp.answer);
+        jobject date = Call(dispRet, dispObj);
+        if (r.millis == LLONG_MIN) {
+            EXPECT_EQ(date, nullptr);
+            EXPECT_EQ(java_.TakeException(), "brivel/TavoException: COM error 0x80020005");
+        } else {
+            EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+            EXPECT_EQ(Millis(date), r.millis);
+        }
+        EXPECT_EQ(held.refs(), 1) << "a result of another type is cleared";
+    }
+
+    ReleaseJava(dispObj);
+    ReleaseJava(vtblObj);
+    EXPECT_EQ(disp.refs(), 1);
+    EXPECT_EQ(vtbl.refs(), 1);
+}
+
+// An event's file time is read from a VT_FILETIME (by value or by reference)
+// through both sinks' Invoke, and from the stack through the dual event
+// interface's virtual table; one of any other type, or a null reference,
+// is refused with DISP_E_TYPEMISMATCH and its index, and the listener hears
+// only of the refusal.
+TEST_F(RareUnderWine, FileTimeEventsReachTheListenerOrAreRefused) {
+    jobject dispatchListener = nullptr, vtableListener = nullptr;
+    IDispatch* dispatchSink = Listen(bridge_, "rare/test/DispatchListener",
+                                     "Java_rare_shapes_DRareEvents__1_1TavoEventListenerInit@8", &dispatchListener);
+    IDispatch* vtableSink = Listen(bridge_, "rare/test/VtableListener",
+                                   "Java_rare_shapes_IRareEvents__1_1TavoEventListenerInit@8", &vtableListener);
+    ASSERT_TRUE(dispatchSink && vtableSink);
+    std::vector<long long> heard;
+    java_.OnCall("FiletimeIn", [&](jobject, fakejava::Args& args) {
+        heard.push_back(Millis(args.Object()));
+        return jvalue{};
+    });
+
+    FILETIME sent = FiletimeOf(kSent);
+    for (IDispatch* sink : {dispatchSink, vtableSink}) {
+        VARIANT arg;
+        V_VT(&arg) = VT_FILETIME;
+        memcpy(&V_CY(&arg), &sent, sizeof sent);
+        UINT argErr = 99;
+        EXPECT_EQ(Fire(sink, 1, &arg, &argErr), S_OK);
+        V_VT(&arg) = VT_BYREF | VT_FILETIME;
+        V_BYREF(&arg) = &sent;
+        EXPECT_EQ(Fire(sink, 1, &arg, &argErr), S_OK);
+        EXPECT_EQ(heard, (std::vector<long long>{kSent, kSent}));
+        heard.clear();
+
+        const struct {
+            const char* name;
+            VARTYPE vt;
+        } refused[] = {{"VT_DATE", VT_DATE}, {"VT_I4", VT_I4}, {"VT_BSTR", VT_BSTR}, {"VT_BYREF | VT_FILETIME, null", VT_BYREF | VT_FILETIME}};
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.name);
+            VARIANT wrong;
+            VariantInit(&wrong);
+            V_VT(&wrong) = r.vt;
+            if (r.vt == VT_BSTR) V_BSTR(&wrong) = SysAllocString(L"2023-11-14");
+            if (r.vt == VT_DATE) V_DATE(&wrong) = 40000.5;
+            if (r.vt == VT_I4) V_I4(&wrong) = 1;
+            argErr = 99;
+            EXPECT_EQ(Fire(sink, 1, &wrong, &argErr), DISP_E_TYPEMISMATCH);
+            EXPECT_EQ(argErr, 0u);
+            EXPECT_TRUE(heard.empty());
+            EXPECT_EQ(java_.TakeListenerReports(), "TavoOnEventError(FiletimeIn, Argument type mismatch) ");
+            if (r.vt != (VT_BYREF | VT_FILETIME)) VariantClear(&wrong);
+        }
+    }
+    auto event1 = Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, FILETIME)>(vtableSink, 1);
+    EXPECT_EQ(event1(vtableSink, sent), S_OK);
+    EXPECT_EQ(heard, (std::vector<long long>{kSent}));
+
+    EXPECT_EQ(dispatchSink->Release(), 0u) << "the listener's own reference was the last";
+    EXPECT_EQ(vtableSink->Release(), 0u) << "the listener's own reference was the last";
+}
+
+// A record's fixed-size arrays travel as its bytes (the bridge's tables lay
+// it out): IN by value and through a pointer, OUT (which comes in empty),
+// IN/OUT and the result, and into a dual event interface's virtual-table
+// sink. As for every record, an event's listener hands nothing back: an
+// out-only record is left empty, an IN/OUT one as it came.
+TEST_F(RareUnderWine, RecordsWithFixedSizeArraysCrossBothWays) {
+    Node unused;
+    VtableServer server(&unused);
+    server.AddRef();
+    jobject obj = java_.ComObject("rare/rows/IRowsVtbl", server.rows());
+    auto in = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowIn__Lrare_rows_Row_2@12");
+    auto inRef = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowInRef__Lrare_rows_Row_2@12");
+    auto out = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowOut__Lrare_rows_Row_2@12");
+    auto inOut = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowInOut__Lrare_rows_Row_2@12");
+    auto ret = RowsNative<ObjectResultNative>("Java_rare_rows_IRowsVtbl_RowRet@8");
+    ASSERT_FALSE(HasFailure());
+    const Row empty = {};
+
+    const struct {
+        const char* name;
+        ObjectArgNative native;
+        Row received;   // what the server must get
+        Row javaAfter;  // what the Java record holds afterwards
+    } calls[] = {
+        {"RowIn", in, kRowSent, kRowSent},
+        {"RowInRef", inRef, kRowSent, kRowSent},
+        {"RowOut", out, empty, kRowAnswered},
+        {"RowInOut", inOut, kRowSent, kRowAnswered},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.name);
+        jobject row = JavaRow(kRowSent);
+        Call(c.native, obj, row);
+        EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+        EXPECT_TRUE(SameRow(server.receivedRow, c.received)) << ShowRow(server.receivedRow);
+        EXPECT_TRUE(SameRow(RowOf(row), c.javaAfter)) << ShowRow(RowOf(row));
+    }
+    server.receivedRow = kRowSent;
+    jobject answer = Call(ret, obj);
+    ASSERT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    ASSERT_TRUE(answer && java_.IsInstanceOf(answer, "rare/rows/Row"));
+    EXPECT_TRUE(SameRow(RowOf(answer), kRowAnswered)) << ShowRow(RowOf(answer));
+    EXPECT_TRUE(SameRow(server.receivedRow, empty)) << "a result's record comes in empty: " << ShowRow(server.receivedRow);
+
+    // Events: the listener gets the source's record (an out-only one
+    // empty); what it writes into its Java record stays there.
+    jobject listener = nullptr;
+    IDispatch* sink = nullptr;
+    {
+        listener = java_.New("rare/test/RowsListener");
+        auto init = RowsNative<ListenerInitNative>("Java_rare_rows_IRowsEvents__1_1TavoEventListenerInit@8");
+        ASSERT_TRUE(init && Call(init, listener));
+        sink = reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(listener, "__TavoEventSink")));
+        ASSERT_NE(sink, nullptr);
+    }
+    std::string heard;
+    for (const char* name : {"RowIn", "RowInRef", "RowOut", "RowInOut"}) {
+        java_.OnCall(name, [&, name](jobject, fakejava::Args& args) {
+            jobject row = args.Object();
+            heard += std::string(name) + "(" + (row ? ShowRow(RowOf(row)) : "null") + ") ";
+            if (row && std::string(name) != "RowIn" && std::string(name) != "RowInRef") {
+                java_.SetField(row, "count", kRowAnswered.count);
+                for (int i = 0; i < 3; ++i) java_.Put<jint>(java_.ObjectField(row, "cells"), i, kRowAnswered.cells[i]);
+                for (int i = 0; i < 2; ++i) java_.Put<jshort>(java_.ObjectField(row, "marks"), i, kRowAnswered.marks[i]);
+            }
+            return jvalue{};
+        });
+    }
+    auto byValue = Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row)>(sink, 1);
+    auto byPointer = [&](int event) { return Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row*)>(sink, event); };
+    Row source = kRowSent;
+    EXPECT_EQ(byValue(sink, source), S_OK);
+    EXPECT_EQ(byPointer(2)(sink, &source), S_OK);
+    EXPECT_TRUE(SameRow(source, kRowSent)) << "an IN record is left as it came";
+    memset(&source, 0x5A, sizeof source);  // an out-only record's incoming bytes are nobody's
+    EXPECT_EQ(byPointer(3)(sink, &source), S_OK);
+    EXPECT_TRUE(SameRow(source, empty)) << ShowRow(source);
+    source = kRowSent;
+    EXPECT_EQ(byPointer(4)(sink, &source), S_OK);
+    EXPECT_TRUE(SameRow(source, kRowSent)) << ShowRow(source);
+    std::string sent = "(" + ShowRow(kRowSent) + ") ";
+    EXPECT_EQ(heard, "RowIn" + sent + "RowInRef" + sent + "RowOut(" + ShowRow(empty) + ") RowInOut" + sent);
+
+    EXPECT_EQ(sink->Release(), 0u) << "the listener's own reference was the last";
+    ReleaseJava(obj);
+    EXPECT_EQ(server.refs(), 1);
+}
+
+// An interface of the known-interface table maps onto MSXML's pre-generated
+// class: a node goes to COM as its IDispatch (by value, in/out, out), comes
+// back in a brivel.msxml.IXMLDOMNode holding a reference of its own (the
+// result too, on both paths), and reaches a listener so through both sinks;
+// every reference is given back.
+TEST_F(RareUnderWine, KnownInterfacesMapOntoThePreGeneratedClass) {
+    Node sent, answerNode;
+    DispatchServer disp(&answerNode);
+    VtableServer vtbl(&answerNode);
+    disp.AddRef();
+    vtbl.AddRef();
+    jobject dispObj = java_.ComObject("rare/shapes/DRareCalls", &disp);
+    jobject vtblObj = java_.ComObject("rare/shapes/IRareVtbl", vtbl.rare());
+    sent.AddRef();
+    jobject node = java_.ComObject("brivel/msxml/IXMLDOMNode", &sent);
+    const char* kInSig = "__Lbrivel_msxml_IXMLDOMNode_2@12";
+    const char* kArraySig = "___3Lbrivel_msxml_IXMLDOMNode_2@12";
+    auto dispIn = Native<ObjectArgNative>(std::string("Java_rare_shapes_DRareCalls_NodeIn") + kInSig);
+    auto dispInOut = Native<ObjectArgNative>(std::string("Java_rare_shapes_DRareCalls_NodeInOut") + kArraySig);
+    auto dispRet = Native<ObjectResultNative>("Java_rare_shapes_DRareCalls_NodeRet@8");
+    auto vtblIn = Native<ObjectArgNative>(std::string("Java_rare_shapes_IRareVtbl_NodeIn") + kInSig);
+    auto vtblOut = Native<ObjectArgNative>(std::string("Java_rare_shapes_IRareVtbl_NodeOut") + kArraySig);
+    auto vtblInOut = Native<ObjectArgNative>(std::string("Java_rare_shapes_IRareVtbl_NodeInOut") + kArraySig);
+    auto vtblRet = Native<ObjectResultNative>("Java_rare_shapes_IRareVtbl_NodeRet@8");
+    ASSERT_FALSE(HasFailure());
+    auto isAnswer = [&](jobject obj) {
+        return obj && java_.IsInstanceOf(obj, "brivel/msxml/IXMLDOMNode") &&
+               java_.ComPointer(obj) == static_cast<IUnknown*>(&answerNode);
+    };
+
+    Call(dispIn, dispObj, node);
+    EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    EXPECT_EQ(disp.receivedNode, static_cast<IDispatch*>(&sent));
+    Call(vtblIn, vtblObj, node);
+    EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    EXPECT_EQ(vtbl.receivedNode, static_cast<IDispatch*>(&sent));
+    EXPECT_EQ(sent.refs(), 2) << "the test's and the Java object's";
+
+    const struct {
+        const char* name;
+        ObjectArgNative native;
+        IDispatch** received;
+        IDispatch* expected;
+    } holders[] = {
+        {"DRareCalls.NodeInOut", dispInOut, &disp.receivedNode, &sent},
+        {"IRareVtbl.NodeInOut", vtblInOut, &vtbl.receivedNode, &sent},
+        {"IRareVtbl.NodeOut", vtblOut, &vtbl.receivedNode, nullptr},
+    };
+    for (const auto& h : holders) {
+        SCOPED_TRACE(h.name);
+        jobject array = java_.ObjectArray("brivel/msxml/IXMLDOMNode", {node});
+        Call(h.native, h.native == dispInOut ? dispObj : vtblObj, array);
+        EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+        EXPECT_EQ(*h.received, h.expected);
+        jobject back = java_.ObjectAt(array, 0);
+        EXPECT_TRUE(isAnswer(back));
+        ReleaseJava(back);
+        EXPECT_EQ(sent.refs(), 2) << "the Java object keeps its node";
+        EXPECT_EQ(answerNode.refs(), 1);
+    }
+    for (ObjectResultNative native : {dispRet, vtblRet}) {
+        jobject back = Call(native, native == dispRet ? dispObj : vtblObj);
+        EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+        EXPECT_TRUE(isAnswer(back));
+        ReleaseJava(back);
+        EXPECT_EQ(answerNode.refs(), 1);
+    }
+
+    // Events: the listener gets the node in MSXML's class (an in/out one
+    // too: the listener of a named interface hands nothing back).
+    jobject dispatchListener = nullptr, vtableListener = nullptr;
+    IDispatch* dispatchSink = Listen(bridge_, "rare/test/DispatchListener",
+                                     "Java_rare_shapes_DRareEvents__1_1TavoEventListenerInit@8", &dispatchListener);
+    IDispatch* vtableSink = Listen(bridge_, "rare/test/VtableListener",
+                                   "Java_rare_shapes_IRareEvents__1_1TavoEventListenerInit@8", &vtableListener);
+    ASSERT_TRUE(dispatchSink && vtableSink);
+    std::string heard;
+    for (const char* name : {"NodeIn", "NodeInOut"}) {
+        java_.OnCall(name, [&, name](jobject, fakejava::Args& args) {
+            jobject got = args.Object();
+            bool isSent = got && java_.IsInstanceOf(got, "brivel/msxml/IXMLDOMNode") &&
+                          java_.ComPointer(got) == static_cast<IUnknown*>(&sent);
+            heard += std::string(name) + (isSent ? "(sent) " : "(?) ");
+            ReleaseJava(got);  // as the listener's program would
+            return jvalue{};
+        });
+    }
+    IDispatch* slot = &sent;
+    for (IDispatch* sink : {dispatchSink, vtableSink}) {
+        VARIANT arg;
+        V_VT(&arg) = VT_DISPATCH;
+        V_DISPATCH(&arg) = &sent;
+        UINT argErr = 0;
+        EXPECT_EQ(Fire(sink, 2, &arg, &argErr), S_OK);
+        V_VT(&arg) = VT_BYREF | VT_DISPATCH;
+        V_DISPATCHREF(&arg) = &slot;
+        EXPECT_EQ(Fire(sink, 3, &arg, &argErr), S_OK);
+        EXPECT_EQ(slot, static_cast<IDispatch*>(&sent));
+    }
+    EXPECT_EQ(Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, IDispatch*)>(vtableSink, 2)(vtableSink, &sent), S_OK);
+    EXPECT_EQ(Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, IDispatch**)>(vtableSink, 3)(vtableSink, &slot), S_OK);
+    EXPECT_EQ(slot, static_cast<IDispatch*>(&sent));
+    EXPECT_EQ(heard, "NodeIn(sent) NodeInOut(sent) NodeIn(sent) NodeInOut(sent) NodeIn(sent) NodeInOut(sent) ");
+    EXPECT_EQ(sent.refs(), 2) << "the events' nodes are given back";
+
+    EXPECT_EQ(dispatchSink->Release(), 0u);
+    EXPECT_EQ(vtableSink->Release(), 0u);
+    ReleaseJava(node);
+    ReleaseJava(dispObj);
+    ReleaseJava(vtblObj);
+    EXPECT_EQ(sent.refs(), 1);
+    EXPECT_EQ(answerNode.refs(), 1);
+    EXPECT_EQ(disp.refs(), 1);
+    EXPECT_EQ(vtbl.refs(), 1);
+}
