@@ -42,7 +42,8 @@ const long long kZeroFiletime = -kMillisFrom1601To1970;  // the Date of FILETIME
 
 const IID kNodeIid = {0x2933BF80, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
 
-// Records with fixed-size arrays: RareRows.idl's Row.
+// Records with fixed-size arrays: RareRows.idl's Row, and Grid (the same
+// fields, with an identifier).
 struct Row {
     LONG count;
     LONG cells[3];
@@ -52,6 +53,9 @@ static_assert(sizeof(Row) == 20, "the library's layout");
 
 const Row kRowSent = {5, {1, -2, 0x7FFFFFFF}, {-1, 0x7FFF}};
 const Row kRowAnswered = {9, {7, 8, -9}, {-32768, 8}};
+
+const GUID kRowsLibrary = {0x7E2E7100, 0, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x02}};
+const GUID kGridGuid = {0x7E2E7100, 0, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x12}};
 
 bool SameRow(const Row& a, const Row& b) { return memcmp(&a, &b, sizeof(Row)) == 0; }
 
@@ -246,6 +250,64 @@ private:
     LONG refs_ = 1;
 };
 
+// IGridsDisp, served through IDispatch::Invoke by DISPID: a Grid must come
+// as VT_RECORD with Grid's IRecordInfo; out-only it must come empty. The
+// answer is written into the caller's record, and the result is a record
+// of the server's own.
+class GridServer : public IDispatch {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
+            *out = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
+                        UINT* argErr) override {
+        UINT wanted = id == 5 ? 0 : 1;
+        if (!params || params->cArgs != wanted || params->cNamedArgs != 0) return DISP_E_BADPARAMCOUNT;
+        if (argErr) *argErr = 0;
+        if (id == 5) {
+            IRecordInfo* info = nullptr;
+            HRESULT hr = GetRecordInfoFromGuids(kRowsLibrary, 1, 0, 0, kGridGuid, &info);
+            if (FAILED(hr)) return hr;
+            V_VT(result) = VT_RECORD;
+            V_RECORDINFO(result) = info;
+            // Its fields are numbers: the record is written as bytes (Wine's
+            // RecordCopy leaves a fixed-size array field out).
+            V_RECORD(result) = info->RecordCreate();
+            if (!V_RECORD(result)) return E_OUTOFMEMORY;
+            *static_cast<Row*>(V_RECORD(result)) = kRowAnswered;
+            return S_OK;
+        }
+        VARIANT* arg = &params->rgvarg[0];
+        GUID guid = GUID_NULL;
+        ULONG size = 0;
+        if (V_VT(arg) != VT_RECORD || !V_RECORDINFO(arg) || !V_RECORD(arg) ||
+            FAILED(V_RECORDINFO(arg)->GetGuid(&guid)) || !IsEqualGUID(guid, kGridGuid) ||
+            FAILED(V_RECORDINFO(arg)->GetSize(&size)) || size != sizeof(Row))
+            return DISP_E_TYPEMISMATCH;
+        Row* record = static_cast<Row*>(V_RECORD(arg));
+        received = *record;
+        if (id == 3 || id == 4) *record = kRowAnswered;
+        return id <= 4 ? S_OK : DISP_E_MEMBERNOTFOUND;
+    }
+    LONG refs() const { return refs_; }
+
+    Row received = {-1, {-1, -1, -1}, {-1, -1}};
+
+private:
+    LONG refs_ = 1;
+};
+
 // ---- natives
 
 typedef void(JNICALL* ObjectArgNative)(JNIEnv*, jobject, jobject);
@@ -263,11 +325,19 @@ protected:
             java_.DefineClass(name, "brivel/TavoObject");
             java_.DeclareMethod(name, "<init>", "()V");
         }
-        java_.DefineClass("rare/rows/Row", "brivel/TavoRecord");
-        java_.DeclareMethod("rare/rows/Row", "<init>", "()V");
-        java_.DeclareField("rare/rows/Row", "count", "I");
-        java_.DeclareField("rare/rows/Row", "cells", "[I");
-        java_.DeclareField("rare/rows/Row", "marks", "[S");
+        for (const char* name : {"rare/rows/Row", "rare/rows/Grid"}) {
+            java_.DefineClass(name, "brivel/TavoRecord");
+            java_.DeclareMethod(name, "<init>", "()V");
+            java_.DeclareField(name, "count", "I");
+            java_.DeclareField(name, "cells", "[I");
+            java_.DeclareField(name, "marks", "[S");
+        }
+        java_.DefineClass("rare/rows/IGridsDisp", "brivel/TavoObject");
+        java_.DeclareMethod("rare/rows/IGridsDisp", "<init>", "()V");
+        java_.DefineClass("rare/rows/DGridsEvents", "brivel/TavoEventListener");
+        for (const char* name : {"GridIn", "GridInRef", "GridOut", "GridInOut"})
+            java_.DeclareMethod("rare/rows/DGridsEvents", name, "(Lrare/rows/Grid;)V");
+        java_.DefineClass("rare/test/GridsListener", "rare/rows/DGridsEvents");
         for (const char* name : {"rare/shapes/DRareEvents", "rare/shapes/IRareEvents"}) {
             java_.DefineClass(name, "brivel/TavoEventListener");
             java_.DeclareMethod(name, "FiletimeIn", "(Ljava/util/Date;)V");
@@ -327,8 +397,8 @@ protected:
     long long Millis(jobject date) {
         return date && java_.IsInstanceOf(date, "java/util/Date") ? java_.LongField(date, "fastTime") : LLONG_MIN;
     }
-    jobject JavaRow(const Row& r) {
-        jobject row = java_.New("rare/rows/Row");
+    jobject JavaRow(const Row& r, const char* className = "rare/rows/Row") {
+        jobject row = java_.New(className);
         java_.SetField(row, "count", r.count);
         java_.SetObjectField(row, "cells", java_.Array<jint>('I', {r.cells[0], r.cells[1], r.cells[2]}));
         java_.SetObjectField(row, "marks", java_.Array<jshort>('S', {r.marks[0], r.marks[1]}));
@@ -350,6 +420,17 @@ protected:
         EXPECT_NE(native, nullptr) << init;
         if (!native || !Call(native, *listener)) return nullptr;
         return reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(*listener, "__TavoEventSink")));
+    }
+
+    // Registers RareRows, so that the runtime finds Grid's IRecordInfo.
+    void RegisterRows() {
+        std::string path = std::string("Z:") + RARE_ROWS_TYPE_LIBRARY;
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        std::wstring wide(path.begin(), path.end());
+        ITypeLib* library = nullptr;
+        ASSERT_EQ(LoadTypeLibEx(wide.c_str(), REGKIND_REGISTER, &library), S_OK) << path;
+        library->Release();
     }
 
     HMODULE rows_ = nullptr;
@@ -705,4 +786,84 @@ TEST_F(RareUnderWine, KnownInterfacesMapOntoThePreGeneratedClass) {
     EXPECT_EQ(answerNode.refs(), 1);
     EXPECT_EQ(disp.refs(), 1);
     EXPECT_EQ(vtbl.refs(), 1);
+}
+
+// The same record with an identifier goes through IDispatch as VT_RECORD
+// with its IRecordInfo (the runtime converts the arrays by the bridge's
+// tables): IN, through a pointer, OUT (empty going in), IN/OUT and the
+// result; and into a dispinterface's sink, whose listener gets the source's
+// record (an out-only one empty) and hands nothing back.
+TEST_F(RareUnderWine, RecordsWithFixedSizeArraysGoThroughTheirRecordInfo) {
+    RegisterRows();
+    ASSERT_FALSE(HasFailure());
+    GridServer server;
+    server.AddRef();
+    jobject obj = java_.ComObject("rare/rows/IGridsDisp", &server);
+    const Row empty = {};
+    const struct {
+        const char* name;
+        Row received;
+        Row javaAfter;
+    } calls[] = {
+        {"GridIn", kRowSent, kRowSent},
+        {"GridInRef", kRowSent, kRowSent},
+        {"GridOut", empty, kRowAnswered},
+        {"GridInOut", kRowSent, kRowAnswered},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.name);
+        auto native = RowsNative<ObjectArgNative>(
+            (std::string("Java_rare_rows_IGridsDisp_") + c.name + "__Lrare_rows_Grid_2@12").c_str());
+        ASSERT_NE(native, nullptr);
+        jobject grid = JavaRow(kRowSent, "rare/rows/Grid");
+        Call(native, obj, grid);
+        EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+        EXPECT_TRUE(SameRow(server.received, c.received)) << ShowRow(server.received);
+        EXPECT_TRUE(SameRow(RowOf(grid), c.javaAfter)) << ShowRow(RowOf(grid));
+    }
+    auto ret = RowsNative<ObjectResultNative>("Java_rare_rows_IGridsDisp_GridRet@8");
+    ASSERT_NE(ret, nullptr);
+    jobject answer = Call(ret, obj);
+    ASSERT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    ASSERT_TRUE(answer && java_.IsInstanceOf(answer, "rare/rows/Grid"));
+    EXPECT_TRUE(SameRow(RowOf(answer), kRowAnswered)) << ShowRow(RowOf(answer));
+
+    jobject listener = java_.New("rare/test/GridsListener");
+    auto init = RowsNative<ListenerInitNative>("Java_rare_rows_DGridsEvents__1_1TavoEventListenerInit@8");
+    ASSERT_TRUE(init && Call(init, listener));
+    auto* sink = reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(listener, "__TavoEventSink")));
+    ASSERT_NE(sink, nullptr);
+    std::string heard;
+    for (const char* name : {"GridIn", "GridInRef", "GridOut", "GridInOut"}) {
+        java_.OnCall(name, [&, name](jobject, fakejava::Args& args) {
+            jobject grid = args.Object();
+            heard += std::string(name) + "(" + (grid ? ShowRow(RowOf(grid)) : "null") + ") ";
+            if (grid) java_.SetField(grid, "count", kRowAnswered.count);
+            return jvalue{};
+        });
+    }
+    IRecordInfo* info = nullptr;
+    ASSERT_EQ(GetRecordInfoFromGuids(kRowsLibrary, 1, 0, 0, kGridGuid, &info), S_OK);
+    Row source = kRowSent;
+    VARIANT arg;
+    V_VT(&arg) = VT_RECORD;
+    V_RECORDINFO(&arg) = info;
+    V_RECORD(&arg) = &source;
+    UINT argErr = 99;
+    EXPECT_EQ(Fire(sink, 1, &arg, &argErr), S_OK);
+    EXPECT_EQ(Fire(sink, 2, &arg, &argErr), S_OK);
+    EXPECT_TRUE(SameRow(source, kRowSent)) << "an IN record is left as it came";
+    memset(&source, 0x5A, sizeof source);  // an out-only record's incoming bytes are nobody's
+    EXPECT_EQ(Fire(sink, 3, &arg, &argErr), S_OK);
+    EXPECT_TRUE(SameRow(source, empty)) << ShowRow(source);
+    source = kRowSent;
+    EXPECT_EQ(Fire(sink, 4, &arg, &argErr), S_OK);
+    EXPECT_TRUE(SameRow(source, kRowSent)) << ShowRow(source);
+    std::string sent = "(" + ShowRow(kRowSent) + ") ";
+    EXPECT_EQ(heard, "GridIn" + sent + "GridInRef" + sent + "GridOut(" + ShowRow(empty) + ") GridInOut" + sent);
+    info->Release();
+
+    EXPECT_EQ(sink->Release(), 0u) << "the listener's own reference was the last";
+    ReleaseJava(obj);
+    EXPECT_EQ(server.refs(), 1);
 }

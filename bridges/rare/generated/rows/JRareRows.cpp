@@ -1,5 +1,5 @@
 // File: C:\brivel-rows\JRareRows.cpp
-// Generated: Sun Dec 13 14:11:01 2026
+// Generated: Sun Dec 13 14:16:36 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -114,6 +114,8 @@ const GUID IID_LibId = { 0x7e2e7100, 0x0, 0x4000, { 0x80, 0x0, 0x0, 0x0, 0x0, 0x
 // IIDs used in type library
 
 IID IID_ITavoRows = { 0x7e2e7100, 0x0, 0x4000, { 0x80, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x52 }};
+IID IID_ITavoIGridsDisp = { 0x7e2e7100, 0x0, 0x4000, { 0x80, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x33 }};
+IID IID_ITavoDGridsEvents = { 0x7e2e7100, 0x0, 0x4000, { 0x80, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x43 }};
 IID IID_ITavoIRowsVtbl = { 0x7e2e7100, 0x0, 0x4000, { 0x80, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x32 }};
 IID IID_ITavoIRowsEvents = { 0x7e2e7100, 0x0, 0x4000, { 0x80, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x42 }};
 const IID IID_BrivelQueryIID = { 0xb14f3c49, 0x0c7b, 0x4439, {0xa2, 0x48, 0x62, 0x29, 0xfe, 0x6d, 0x96, 0x05}};
@@ -128,8 +130,10 @@ struct {
 	const IID * iid;
 	const char * className;
 } brivelIIDMap[] = {
+	{ &IID_ITavoIGridsDisp, "rare/rows/IGridsDisp" },
 	{ &IID_ITavoIRowsVtbl, "rare/rows/IRowsVtbl" },
 };
+const IID IID_RecordGrid = { 0x7e2e7100, 0x0, 0x4000, { 0x80, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x12 }};
 
 struct {
 	VARTYPE vt;
@@ -143,6 +147,9 @@ struct {
 	{ VT_I4, 0, L"count", "count", "I", "int", 0 },
 	{ VT_CARRAY, 4, L"cells", "cells", "[I", "int[]", 0 },
 	{ VT_CARRAY, 16, L"marks", "marks", "[S", "short[]", 0 },
+	{ VT_I4, 0, L"count", "count", "I", "int", 0 },
+	{ VT_CARRAY, 4, L"cells", "cells", "[I", "int[]", 0 },
+	{ VT_CARRAY, 16, L"marks", "marks", "[S", "short[]", 0 },
 };
 
 struct {
@@ -152,7 +159,8 @@ struct {
 	void * fieldDetailStart;
 	int fieldCount;
 } recordIidMap[] = {
-	{ 0, 20, "rare/rows/Row", &brivelRecordDetails[0], 3 },
+	{ &IID_RecordGrid, 20, "rare/rows/Grid", &brivelRecordDetails[0], 3 },
+	{ 0, 20, "rare/rows/Row", &brivelRecordDetails[3], 3 },
 };
 
 struct {
@@ -169,10 +177,12 @@ extern "C" int APIENTRY DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpRe
 {
 	if ( dwReason == DLL_PROCESS_ATTACH ) {
 		brivelInitDLL18( 1 );
-		brivelIidMapTypes( brivelIIDMap, 1 );
-		brivelRegisterRecordTypes( &libDescriptionStruct, recordIidMap, 1 );
+		brivelIidMapTypes( brivelIIDMap, 2 );
+		brivelRegisterRecordTypes( &libDescriptionStruct, recordIidMap, 2 );
 		brivelRecordDetails[1].extraData = &cArrayIidMap[0];
 		brivelRecordDetails[2].extraData = &cArrayIidMap[1];
+		brivelRecordDetails[4].extraData = &cArrayIidMap[0];
+		brivelRecordDetails[5].extraData = &cArrayIidMap[1];
 	} else if ( dwReason == DLL_THREAD_ATTACH ) {
 		brivelInitThread( NULL );
 	}
@@ -223,6 +233,678 @@ extern "C" JNIEXPORT jboolean JNICALL Java_rare_rows_Rows__1_1TavoCreateObject
 	return 1;
 }
 
+// JNI Implementation of IGridsDisp.GridIn
+extern "C" JNIEXPORT void JNICALL Java_rare_rows_IGridsDisp_GridIn__Lrare_rows_Grid_2
+	(JNIEnv * env,
+	 jobject thisObj,
+	 jobject arg0)
+{
+	DISPPARAMS params;
+	unsigned int argErr;
+	VARIANT ret;
+	HRESULT hr;
+	IDispatch * pDisp = (IDispatch *) env->GetIntField( thisObj, brivelGetComId() );
+	VARIANTARG vargs[1];
+	if ( pDisp == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Uninitialized TavoObject" );
+		return;
+	}
+	EXCEPINFO excepInfo;
+	memset(&params, 0, sizeof params);
+	memset(&excepInfo, 0, sizeof excepInfo);
+	if ( arg0 == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
+		return;
+	}
+	vargs[0].vt = VT_RECORD;
+	IRecordInfo * iRecInfo0 = 0;
+	jfieldID fieldIds0[3];
+	bool err0;
+	jobject recobj0 = arg0;
+	V_RECORD( &vargs[0 ] ) = brivelJObjectToComRecord( env, recobj0, &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3, &err0, &iRecInfo0, fieldIds0, false );
+	if ( err0 ) return;
+	V_RECORDINFO( &vargs[0] ) = iRecInfo0;
+	VariantInit(&ret);
+	params.cArgs = 1;
+	params.rgvarg = vargs;
+	hr = brivelInvokeHelper( env, pDisp, 1, &params, 1, &excepInfo, &argErr, &ret );
+	if ( brivelCheckFatalError( env )) {
+		brivelClearRecordData( env, V_RECORD( &vargs[0] ), V_RECORDINFO( &vargs[0] ));
+		return;
+	}
+	brivelClearRecordData( env, V_RECORD( &vargs[0] ), V_RECORDINFO( &vargs[0] ));
+	if ( FAILED( hr )) {
+		brivelThrowComExceptionObject( env, hr, &excepInfo );
+	}
+}
+
+// JNI Implementation of IGridsDisp.GridInRef
+extern "C" JNIEXPORT void JNICALL Java_rare_rows_IGridsDisp_GridInRef__Lrare_rows_Grid_2
+	(JNIEnv * env,
+	 jobject thisObj,
+	 jobject arg0)
+{
+	DISPPARAMS params;
+	unsigned int argErr;
+	VARIANT ret;
+	HRESULT hr;
+	IDispatch * pDisp = (IDispatch *) env->GetIntField( thisObj, brivelGetComId() );
+	VARIANTARG vargs[1];
+	if ( pDisp == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Uninitialized TavoObject" );
+		return;
+	}
+	EXCEPINFO excepInfo;
+	memset(&params, 0, sizeof params);
+	memset(&excepInfo, 0, sizeof excepInfo);
+	if ( arg0 == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
+		return;
+	}
+	vargs[0].vt = VT_RECORD;
+	IRecordInfo * iRecInfo0 = 0;
+	jfieldID fieldIds0[3];
+	bool err0;
+	jobject recobj0 = arg0;
+	V_RECORD( &vargs[0 ] ) = brivelJObjectToComRecord( env, recobj0, &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3, &err0, &iRecInfo0, fieldIds0, false );
+	if ( err0 ) return;
+	V_RECORDINFO( &vargs[0] ) = iRecInfo0;
+	VariantInit(&ret);
+	params.cArgs = 1;
+	params.rgvarg = vargs;
+	hr = brivelInvokeHelper( env, pDisp, 2, &params, 1, &excepInfo, &argErr, &ret );
+	if ( brivelCheckFatalError( env )) {
+		brivelClearRecordData( env, V_RECORD( &vargs[0] ), V_RECORDINFO( &vargs[0] ));
+		return;
+	}
+	brivelClearRecordData( env, V_RECORD( &vargs[0] ), V_RECORDINFO( &vargs[0] ));
+	if ( FAILED( hr )) {
+		brivelThrowComExceptionObject( env, hr, &excepInfo );
+	}
+}
+
+// JNI Implementation of IGridsDisp.GridOut
+extern "C" JNIEXPORT void JNICALL Java_rare_rows_IGridsDisp_GridOut__Lrare_rows_Grid_2
+	(JNIEnv * env,
+	 jobject thisObj,
+	 jobject arg0)
+{
+	DISPPARAMS params;
+	unsigned int argErr;
+	VARIANT ret;
+	HRESULT hr;
+	IDispatch * pDisp = (IDispatch *) env->GetIntField( thisObj, brivelGetComId() );
+	VARIANTARG vargs[1];
+	if ( pDisp == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Uninitialized TavoObject" );
+		return;
+	}
+	EXCEPINFO excepInfo;
+	memset(&params, 0, sizeof params);
+	memset(&excepInfo, 0, sizeof excepInfo);
+	if ( arg0 == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
+		return;
+	}
+	vargs[0].vt = VT_RECORD;
+	IRecordInfo * iRecInfo0 = 0;
+	jfieldID fieldIds0[3];
+	bool err0;
+	jobject recobj0 = arg0;
+	V_RECORD( &vargs[0 ] ) = brivelJObjectToComRecord( env, (jobject) 0, &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3, &err0, &iRecInfo0, fieldIds0, true );
+	if ( err0 ) return;
+	V_RECORDINFO( &vargs[0] ) = iRecInfo0;
+	VariantInit(&ret);
+	params.cArgs = 1;
+	params.rgvarg = vargs;
+	hr = brivelInvokeHelper( env, pDisp, 3, &params, 1, &excepInfo, &argErr, &ret );
+	if ( brivelCheckFatalError( env )) {
+		brivelClearRecordData( env, V_RECORD( &vargs[0] ), V_RECORDINFO( &vargs[0] ));
+		return;
+	}
+	if ( SUCCEEDED( hr )) {
+		brivelCopyComRecordToJObject( env, V_RECORD( &vargs[0] ), recobj0, &brivelRecordDetails[0], 3, V_RECORDINFO( &vargs[0] ), fieldIds0 );
+	}
+	brivelClearRecordData( env, V_RECORD( &vargs[0] ), V_RECORDINFO( &vargs[0] ));
+	if ( FAILED( hr )) {
+		brivelThrowComExceptionObject( env, hr, &excepInfo );
+	}
+}
+
+// JNI Implementation of IGridsDisp.GridInOut
+extern "C" JNIEXPORT void JNICALL Java_rare_rows_IGridsDisp_GridInOut__Lrare_rows_Grid_2
+	(JNIEnv * env,
+	 jobject thisObj,
+	 jobject arg0)
+{
+	DISPPARAMS params;
+	unsigned int argErr;
+	VARIANT ret;
+	HRESULT hr;
+	IDispatch * pDisp = (IDispatch *) env->GetIntField( thisObj, brivelGetComId() );
+	VARIANTARG vargs[1];
+	if ( pDisp == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Uninitialized TavoObject" );
+		return;
+	}
+	EXCEPINFO excepInfo;
+	memset(&params, 0, sizeof params);
+	memset(&excepInfo, 0, sizeof excepInfo);
+	if ( arg0 == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
+		return;
+	}
+	vargs[0].vt = VT_RECORD;
+	IRecordInfo * iRecInfo0 = 0;
+	jfieldID fieldIds0[3];
+	bool err0;
+	jobject recobj0 = arg0;
+	V_RECORD( &vargs[0 ] ) = brivelJObjectToComRecord( env, recobj0, &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3, &err0, &iRecInfo0, fieldIds0, false );
+	if ( err0 ) return;
+	V_RECORDINFO( &vargs[0] ) = iRecInfo0;
+	VariantInit(&ret);
+	params.cArgs = 1;
+	params.rgvarg = vargs;
+	hr = brivelInvokeHelper( env, pDisp, 4, &params, 1, &excepInfo, &argErr, &ret );
+	if ( brivelCheckFatalError( env )) {
+		brivelClearRecordData( env, V_RECORD( &vargs[0] ), V_RECORDINFO( &vargs[0] ));
+		return;
+	}
+	if ( SUCCEEDED( hr )) {
+		brivelCopyComRecordToJObject( env, V_RECORD( &vargs[0] ), recobj0, &brivelRecordDetails[0], 3, V_RECORDINFO( &vargs[0] ), fieldIds0 );
+	}
+	brivelClearRecordData( env, V_RECORD( &vargs[0] ), V_RECORDINFO( &vargs[0] ));
+	if ( FAILED( hr )) {
+		brivelThrowComExceptionObject( env, hr, &excepInfo );
+	}
+}
+
+// JNI Implementation of IGridsDisp.GridRet
+extern "C" JNIEXPORT jobject JNICALL Java_rare_rows_IGridsDisp_GridRet
+	(JNIEnv * env, jobject thisObj)
+{
+	DISPPARAMS params;
+	unsigned int argErr;
+	VARIANT ret;
+	HRESULT hr;
+	IDispatch * pDisp = (IDispatch *) env->GetIntField( thisObj, brivelGetComId() );
+	if ( pDisp == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Uninitialized TavoObject" );
+		return 0;
+	}
+	EXCEPINFO excepInfo;
+	memset(&params, 0, sizeof params);
+	memset(&excepInfo, 0, sizeof excepInfo);
+	VariantInit(&ret);
+	params.cArgs = 0;
+	hr = brivelInvokeHelper( env, pDisp, 5, &params, 1, &excepInfo, &argErr, &ret );
+	if ( brivelCheckFatalError( env )) return 0;
+	if ( FAILED( hr )) {
+		brivelThrowComExceptionObject( env, hr, &excepInfo );
+		return 0;
+	}
+	if ( ret.vt != VT_RECORD && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+		VariantClear( &ret );
+		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
+		return 0;
+	}
+	if ( ret.vt != VT_RECORD ) {
+		VariantClear( &ret );
+		return 0;
+	}
+	bool reterr;
+	jfieldID retFieldIds[3];
+	return brivelComRecordToJobject( env, V_RECORD( &ret ), "rare/rows/Grid", &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3,  &reterr, retFieldIds, V_RECORDINFO( &ret ), true );
+}
+
+extern "C" JNIEXPORT jboolean JNICALL Java_rare_rows_IGridsDisp__1_1TavoLoad
+	(JNIEnv * env, jobject thisObj, jobject obj, jboolean initial )
+{
+	HRESULT ret;
+	IUnknown * pUnk;
+	IDispatch * pDisp;
+	brivelInitThread( env );
+	if ( obj == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
+		return 0;
+	}
+	pUnk = (IUnknown *) env->GetIntField( obj, brivelGetComId() );
+	ret = brivelQueryInterface( env, pUnk, &IID_ITavoIGridsDisp, (void **) &pDisp );
+	if ( brivelCheckFatalError( env )) return 0;
+	if ( FAILED( ret ) && initial ) {
+		ret = brivelQueryInterface( env, pUnk, &IID_IDispatch, (void **) &pDisp );
+		if ( brivelCheckFatalError( env )) return 0;
+	}
+	if ( FAILED( ret )) {
+		if ( ! initial ) brivelThrowComExceptionObject( env, ret, 0 );
+		return 0;
+	}
+	env->SetIntField( thisObj, brivelGetComId(), (jint) pDisp );
+	return 1;
+}
+
+class DGridsEventsHandlerImpl : public IDispatch {
+	jobject brvJavaObject;
+	bool serverSide;
+	jstring interfaceName;
+	long brvRef;
+public:
+	DGridsEventsHandlerImpl( jobject obj ) : interfaceName(NULL), serverSide(false), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
+
+	DGridsEventsHandlerImpl( jstring intf, jobject obj ) : interfaceName(intf), serverSide(true), brvJavaObject( brivelGetJniEnv()->NewGlobalRef( obj )), brvRef(1) {}
+
+	bool HoldsReferences() const { return brvJavaObject != NULL && ( ! serverSide || interfaceName != NULL ); }
+	virtual HRESULT STDMETHODCALLTYPE QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject);
+	virtual ULONG STDMETHODCALLTYPE AddRef( void);
+	virtual ULONG STDMETHODCALLTYPE Release( void);
+	virtual HRESULT STDMETHODCALLTYPE GetTypeInfoCount( UINT __RPC_FAR *pctinfo);
+	virtual HRESULT STDMETHODCALLTYPE GetTypeInfo( UINT iTInfo, LCID lcid, ITypeInfo __RPC_FAR *__RPC_FAR *ppTInfo);
+	virtual HRESULT STDMETHODCALLTYPE GetIDsOfNames( REFIID riid, LPOLESTR __RPC_FAR *rgszNames, UINT cNames, LCID lcid, DISPID __RPC_FAR *rgDispId);
+	virtual HRESULT STDMETHODCALLTYPE Invoke( DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS __RPC_FAR *pDispParams, VARIANT __RPC_FAR *pVarResult, EXCEPINFO __RPC_FAR *pExcepInfo, UINT __RPC_FAR *puArgErr);
+};
+
+
+HRESULT STDMETHODCALLTYPE DGridsEventsHandlerImpl::QueryInterface( REFIID riid, void __RPC_FAR *__RPC_FAR *ppvObject)
+{
+	if ( riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_ITavoDGridsEvents ) {
+		*ppvObject = this;
+		AddRef();
+		return S_OK;
+	}
+	if ( riid == IID_BrivelQueryIID ) {
+		*ppvObject = (void *) &IID_ITavoDGridsEvents;
+		return S_OK;
+	}
+	*ppvObject = NULL;
+	return E_NOINTERFACE;
+}
+
+ULONG STDMETHODCALLTYPE DGridsEventsHandlerImpl::AddRef( void )
+{
+	return InterlockedIncrement( &brvRef );
+}
+
+ULONG STDMETHODCALLTYPE DGridsEventsHandlerImpl::Release( void )
+{
+	LONG brvCount = InterlockedDecrement( &brvRef );
+	if ( brvCount <= 0 ) {
+		JNIEnv * brivelJniEnv = brivelGetJniEnv();
+		if ( brivelJniEnv != NULL ) {
+			if ( brvJavaObject != NULL ) brivelJniEnv->DeleteGlobalRef( brvJavaObject );
+			if ( interfaceName != NULL ) brivelJniEnv->DeleteGlobalRef( interfaceName );
+		}
+		delete this;
+		return 0;
+	}
+	return brvCount;
+}
+
+HRESULT STDMETHODCALLTYPE DGridsEventsHandlerImpl::GetTypeInfoCount( UINT __RPC_FAR *pctinfo)
+{
+	return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE DGridsEventsHandlerImpl::GetTypeInfo( UINT iTInfo, LCID lcid, ITypeInfo __RPC_FAR *__RPC_FAR *ppTInfo )
+{
+	return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE DGridsEventsHandlerImpl::GetIDsOfNames( REFIID riid, LPOLESTR __RPC_FAR *rgszNames, UINT cNames, LCID lcid, DISPID __RPC_FAR *rgDispId)
+{
+	return E_NOTIMPL;
+}
+
+int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
+{
+	if ( param->cNamedArgs > param->cArgs ) return -1;
+	for ( int i = 0; i < (int) param->cNamedArgs; i++ ) {
+		if ( param->rgdispidNamedArgs[i] == arg )
+			return i;
+	}
+	int index = (int) param->cArgs - 1 - arg;
+	if ( index < (int) param->cNamedArgs || index >= (int) param->cArgs ) return -1;
+	return index;
+}
+
+HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VARIANTARG * use )
+{
+	*use = *arg;
+	if (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;
+	if ( vt == VT_EMPTY ) return S_OK;
+	VARTYPE types[2] = { V_VT( arg ), vt };
+	for ( int i = 0; i < 2; i++ ) {
+		VARTYPE base = (VARTYPE) ( types[i] & ~VT_BYREF );
+		if ( base == VT_INT ) base = VT_I4;
+		else if ( base == VT_UINT ) base = VT_UI4;
+		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
+		types[i] = (VARTYPE) (( types[i] & VT_BYREF ) | base );
+	}
+	if ( types[0] == types[1] ) return S_OK;
+	if ( vt & VT_BYREF ) return DISP_E_TYPEMISMATCH;
+	if ( vt == VT_UNKNOWN && ( V_VT( arg ) == VT_EMPTY || V_VT( arg ) == VT_NULL )) {
+		V_VT( use ) = VT_UNKNOWN;
+		V_UNKNOWN( use ) = NULL;
+		return S_OK;
+	}
+	if ( V_VT( arg ) == VT_NULL && ( vt == VT_BSTR || vt == VT_DATE )) {
+		V_VT( use ) = vt;
+		if ( vt == VT_BSTR ) V_BSTR( use ) = NULL;
+		else V_DATE( use ) = 0;
+		return S_OK;
+	}
+	if ( FAILED( VariantChangeType( own, arg, 0, vt ))) return DISP_E_TYPEMISMATCH;
+	*use = *own;
+	return S_OK;
+}
+
+HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
+{
+	*use = *arg;
+	if (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;
+	VARTYPE types[2] = { V_VT( arg ), vt };
+	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
+	for ( int i = 0; i < 2; i++ ) {
+		VARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );
+		if ( base == VT_UI1 ) base = VT_I1;
+		else if ( base == VT_UI2 ) base = VT_I2;
+		else if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;
+		else if ( base == VT_UI8 ) base = VT_I8;
+		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
+		types[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );
+	}
+	if ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );
+	return types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
+static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, bool serverSide, const char * event, const char * error, HRESULT hr )
+{
+	if ( brivelJniEnv == NULL || serverSide ) return hr;
+	jclass brivelListenerClass = brivelJniEnv->GetObjectClass( brvJavaObject );
+	jmethodID brivelMethod = brivelListenerClass == NULL ? NULL : brivelJniEnv->GetMethodID( brivelListenerClass, "TavoOnEventError", "(Ljava/lang/String;Ljava/lang/String;)V" );
+	if ( brivelListenerClass != NULL ) brivelJniEnv->DeleteLocalRef( brivelListenerClass );
+	if ( brivelMethod != NULL ) {
+		jstring brivelFnString = brivelJniEnv->NewStringUTF( event );
+		jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( error );
+		if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brivelErrorString );
+		if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
+		if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
+	}
+	if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
+	return hr;
+}
+
+static bool brivelEventRecordIs( VARIANTARG * arg, const GUID * guid, ULONG size )
+{
+	if ( V_RECORD( arg ) == NULL ) return true;
+	IRecordInfo * info = V_RECORDINFO( arg );
+	if ( info == NULL ) return guid == NULL;
+	ULONG actual = 0;
+	if ( FAILED( info->GetSize( &actual )) || actual != size ) return false;
+	GUID named;
+	return guid == NULL || ( SUCCEEDED( info->GetGuid( &named )) && IsEqualGUID( named, *guid ));
+}
+
+HRESULT STDMETHODCALLTYPE DGridsEventsHandlerImpl::Invoke( DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
+    DISPPARAMS __RPC_FAR *pDispParams,
+    VARIANT __RPC_FAR *pVarResult,
+    EXCEPINFO __RPC_FAR *pExcepInfo,
+    UINT __RPC_FAR *puArgErr)
+{
+	JNIEnv * brivelJniEnv = brivelGetJniEnv();
+	if ( brivelJniEnv == NULL ) return E_UNEXPECTED;
+	brivelInitEventThread( brivelJniEnv );
+	const char * brivelError = NULL;
+	const char * brivelFnName = NULL;
+	HRESULT hResult = S_OK;
+	if ( serverSide && ! CheckServerSideEvents( brivelJniEnv )) return hResult;
+	if ( dispIdMember == 1 ) {
+		jmethodID brivelMethod = NULL;
+		if ( ! serverSide ) {
+			jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
+			brivelMethod = brivelJniEnv->GetMethodID(brivelListenerClass, "GridIn", "(Lrare/rows/Grid;)V");
+			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
+			if ( brivelMethod == NULL ) brivelJniEnv->ExceptionClear();
+			if ( brivelMethod == NULL && brivelError == NULL ) brivelError = "Unable to locate method";
+		}
+		brivelFnName = "GridIn";
+		int eventParamIndex0 = brivelGetParamIndex(0,pDispParams,1);
+		if ( eventParamIndex0 < 0 ) return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "GridIn", "Argument count mismatch", DISP_E_BADPARAMCOUNT );
+		VARIANTARG brivelArgs[1];
+		VARIANTARG brivelOwnArgs[1];
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
+		int brivelBadArg = -1;
+		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[0], &IID_RecordGrid, 20 ) ) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg >= 0 ) {
+			for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;
+			return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "GridIn", "Argument type mismatch", DISP_E_TYPEMISMATCH );
+		}
+		DISPPARAMS brivelParams = { brivelArgs, NULL, 1, 0 };
+		// From here the arguments are read from the case's own array.
+		DISPPARAMS * pDispParams = &brivelParams;
+		eventParamIndex0 = 0;
+		jthrowable brivelUnmade = NULL;
+	bool evRecordErr0;
+	jfieldID evRecordFieldIds0[3];
+		jobject eventArgValue_0 = brivelComRecordToJobject( brivelJniEnv, V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Grid", &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3,  &evRecordErr0, evRecordFieldIds0, V_RECORDINFO( &pDispParams->rgvarg[eventParamIndex0] ), false );
+		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
+		if ( brivelUnmade != NULL ) {
+			brivelJniEnv->Throw( brivelUnmade );
+			brivelJniEnv->DeleteLocalRef( brivelUnmade );
+		}
+		if ( brivelMethod != NULL && brivelError == NULL && brivelUnmade == NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod
+			, eventArgValue_0
+		);
+		if ( serverSide && brivelError == NULL && brivelUnmade == NULL ) OnServerSideEvent( brivelJniEnv, brvJavaObject, interfaceName, 1, 0, "void", "GridIn"
+			, false, "rare.rows.Grid", eventArgValue_0
+		);
+		if ( eventArgValue_0 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_0 );
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+	}
+	if ( dispIdMember == 2 ) {
+		jmethodID brivelMethod = NULL;
+		if ( ! serverSide ) {
+			jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
+			brivelMethod = brivelJniEnv->GetMethodID(brivelListenerClass, "GridInRef", "(Lrare/rows/Grid;)V");
+			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
+			if ( brivelMethod == NULL ) brivelJniEnv->ExceptionClear();
+			if ( brivelMethod == NULL && brivelError == NULL ) brivelError = "Unable to locate method";
+		}
+		brivelFnName = "GridInRef";
+		int eventParamIndex0 = brivelGetParamIndex(0,pDispParams,1);
+		if ( eventParamIndex0 < 0 ) return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "GridInRef", "Argument count mismatch", DISP_E_BADPARAMCOUNT );
+		VARIANTARG brivelArgs[1];
+		VARIANTARG brivelOwnArgs[1];
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
+		int brivelBadArg = -1;
+		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[0], &IID_RecordGrid, 20 ) ) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg >= 0 ) {
+			for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;
+			return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "GridInRef", "Argument type mismatch", DISP_E_TYPEMISMATCH );
+		}
+		DISPPARAMS brivelParams = { brivelArgs, NULL, 1, 0 };
+		// From here the arguments are read from the case's own array.
+		DISPPARAMS * pDispParams = &brivelParams;
+		eventParamIndex0 = 0;
+		jthrowable brivelUnmade = NULL;
+	bool evRecordErr0;
+	jfieldID evRecordFieldIds0[3];
+		jobject eventArgValue_0 = brivelComRecordToJobject( brivelJniEnv, V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Grid", &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3,  &evRecordErr0, evRecordFieldIds0, V_RECORDINFO( &pDispParams->rgvarg[eventParamIndex0] ), false );
+		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
+		if ( brivelUnmade != NULL ) {
+			brivelJniEnv->Throw( brivelUnmade );
+			brivelJniEnv->DeleteLocalRef( brivelUnmade );
+		}
+		if ( brivelMethod != NULL && brivelError == NULL && brivelUnmade == NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod
+			, eventArgValue_0
+		);
+		if ( serverSide && brivelError == NULL && brivelUnmade == NULL ) OnServerSideEvent( brivelJniEnv, brvJavaObject, interfaceName, 1, 0, "void", "GridInRef"
+			, false, "rare.rows.Grid", eventArgValue_0
+		);
+		if ( eventArgValue_0 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_0 );
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+	}
+	if ( dispIdMember == 3 ) {
+		jmethodID brivelMethod = NULL;
+		if ( ! serverSide ) {
+			jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
+			brivelMethod = brivelJniEnv->GetMethodID(brivelListenerClass, "GridOut", "(Lrare/rows/Grid;)V");
+			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
+			if ( brivelMethod == NULL ) brivelJniEnv->ExceptionClear();
+			if ( brivelMethod == NULL && brivelError == NULL ) brivelError = "Unable to locate method";
+		}
+		brivelFnName = "GridOut";
+		int eventParamIndex0 = brivelGetParamIndex(0,pDispParams,1);
+		if ( eventParamIndex0 < 0 ) return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "GridOut", "Argument count mismatch", DISP_E_BADPARAMCOUNT );
+		VARIANTARG brivelArgs[1];
+		VARIANTARG brivelOwnArgs[1];
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
+		int brivelBadArg = -1;
+		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[0], &IID_RecordGrid, 20 ) ) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg >= 0 ) {
+			for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;
+			return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "GridOut", "Argument type mismatch", DISP_E_TYPEMISMATCH );
+		}
+		DISPPARAMS brivelParams = { brivelArgs, NULL, 1, 0 };
+		// From here the arguments are read from the case's own array.
+		DISPPARAMS * pDispParams = &brivelParams;
+		eventParamIndex0 = 0;
+		jthrowable brivelUnmade = NULL;
+		if ( V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ) != 0 ) memset( V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), 0, 20 );
+	bool evRecordErr0;
+	jfieldID evRecordFieldIds0[3];
+		jobject eventArgValue_0 = brivelComRecordToJobject( brivelJniEnv, V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Grid", &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3,  &evRecordErr0, evRecordFieldIds0, V_RECORDINFO( &pDispParams->rgvarg[eventParamIndex0] ), false );
+		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
+		if ( brivelUnmade != NULL ) {
+			brivelJniEnv->Throw( brivelUnmade );
+			brivelJniEnv->DeleteLocalRef( brivelUnmade );
+		}
+		if ( brivelMethod != NULL && brivelError == NULL && brivelUnmade == NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod
+			, eventArgValue_0
+		);
+		if ( serverSide && brivelError == NULL && brivelUnmade == NULL ) OnServerSideEvent( brivelJniEnv, brvJavaObject, interfaceName, 1, 0, "void", "GridOut"
+			, false, "rare.rows.Grid", eventArgValue_0
+		);
+		if ( eventArgValue_0 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_0 );
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+	}
+	if ( dispIdMember == 4 ) {
+		jmethodID brivelMethod = NULL;
+		if ( ! serverSide ) {
+			jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
+			brivelMethod = brivelJniEnv->GetMethodID(brivelListenerClass, "GridInOut", "(Lrare/rows/Grid;)V");
+			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
+			if ( brivelMethod == NULL ) brivelJniEnv->ExceptionClear();
+			if ( brivelMethod == NULL && brivelError == NULL ) brivelError = "Unable to locate method";
+		}
+		brivelFnName = "GridInOut";
+		int eventParamIndex0 = brivelGetParamIndex(0,pDispParams,1);
+		if ( eventParamIndex0 < 0 ) return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "GridInOut", "Argument count mismatch", DISP_E_BADPARAMCOUNT );
+		VARIANTARG brivelArgs[1];
+		VARIANTARG brivelOwnArgs[1];
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantInit( &brivelOwnArgs[brivelArg] );
+		int brivelBadArg = -1;
+		if ( brivelBadArg < 0 && FAILED( brivelEventArgumentHeld( &pDispParams->rgvarg[eventParamIndex0], VT_RECORD, true, &brivelArgs[0] ))) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg < 0 && !brivelEventRecordIs( &brivelArgs[0], &IID_RecordGrid, 20 ) ) brivelBadArg = eventParamIndex0;
+		if ( brivelBadArg >= 0 ) {
+			for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+			if ( puArgErr != NULL ) *puArgErr = (UINT) brivelBadArg;
+			return brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, "GridInOut", "Argument type mismatch", DISP_E_TYPEMISMATCH );
+		}
+		DISPPARAMS brivelParams = { brivelArgs, NULL, 1, 0 };
+		// From here the arguments are read from the case's own array.
+		DISPPARAMS * pDispParams = &brivelParams;
+		eventParamIndex0 = 0;
+		jthrowable brivelUnmade = NULL;
+	bool evRecordErr0;
+	jfieldID evRecordFieldIds0[3];
+		jobject eventArgValue_0 = brivelComRecordToJobject( brivelJniEnv, V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Grid", &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3,  &evRecordErr0, evRecordFieldIds0, V_RECORDINFO( &pDispParams->rgvarg[eventParamIndex0] ), false );
+		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
+		if ( brivelUnmade != NULL ) {
+			brivelJniEnv->Throw( brivelUnmade );
+			brivelJniEnv->DeleteLocalRef( brivelUnmade );
+		}
+		if ( brivelMethod != NULL && brivelError == NULL && brivelUnmade == NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod
+			, eventArgValue_0
+		);
+		if ( serverSide && brivelError == NULL && brivelUnmade == NULL ) OnServerSideEvent( brivelJniEnv, brvJavaObject, interfaceName, 1, 0, "void", "GridInOut"
+			, false, "rare.rows.Grid", eventArgValue_0
+		);
+		if ( eventArgValue_0 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_0 );
+		for ( int brivelArg = 0; brivelArg < 1; brivelArg++ ) VariantClear( &brivelOwnArgs[brivelArg] );
+	}
+	if ( brivelError != NULL && brivelFnName != NULL ) {
+		if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
+		brivelRefuseEvent( brivelJniEnv, brvJavaObject, serverSide, brivelFnName, brivelError, S_OK );
+	} else {
+		jthrowable brvException = brivelJniEnv->ExceptionOccurred();
+		if ( brvException != NULL ) {
+			brivelJniEnv->ExceptionClear();
+			jclass brivelListenerClass = brivelJniEnv->GetObjectClass(brvJavaObject);
+			jmethodID brivelMethod = brivelJniEnv->GetMethodID(brivelListenerClass, "TavoOnEventException", "(Ljava/lang/String;Ljava/lang/Throwable;)V");
+			brivelJniEnv->DeleteLocalRef( brivelListenerClass );
+			if ( brivelMethod != NULL ) {
+				jstring brivelFnString = brivelJniEnv->NewStringUTF( brivelFnName );
+				if ( brivelFnString != NULL ) {
+					brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brvException );
+					brivelJniEnv->DeleteLocalRef( brivelFnString );
+				}
+			}
+			brivelJniEnv->DeleteLocalRef( brvException );
+		}
+	}
+	if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
+	return hResult;
+}
+
+extern "C" JNIEXPORT jboolean JNICALL Java_rare_rows_DGridsEvents__1_1TavoLoad
+	(JNIEnv * env, jobject thisObj, jobject obj, jboolean initial )
+{
+	HRESULT ret;
+	IUnknown * pUnk;
+	IDispatch * pDisp;
+	brivelInitThread( env );
+	if ( obj == 0 ) return 0;
+	pUnk = (IUnknown *) env->GetIntField( obj, brivelGetComId());
+	ret = brivelQueryInterface( env, pUnk, &IID_ITavoDGridsEvents, (void **) &pDisp );
+	if ( brivelCheckFatalError( env )) return 0;
+	if ( FAILED( ret ) && initial ) {
+		ret = brivelQueryInterface( env, pUnk, &IID_IDispatch, (void **) &pDisp );
+		if ( brivelCheckFatalError( env )) return 0;
+	}
+	if ( FAILED( ret )) {
+		return 0;
+	}
+	env->SetIntField( thisObj, brivelGetComId(), (jint) pDisp );
+	return 1;
+}
+
+extern "C" JNIEXPORT jboolean JNICALL Java_rare_rows_DGridsEvents__1_1TavoEventListenerInit
+	(JNIEnv * env, jobject thisObj )
+{
+	brivelInitThread( env );
+	if ( brivelCheckFatalError( env )) return 0;
+	DGridsEventsHandlerImpl * sink = 0;
+	try {
+		sink = new DGridsEventsHandlerImpl( thisObj );
+	} catch ( ... ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
+	if ( ! sink->HoldsReferences()) {
+		sink->Release();
+		if ( ! env->ExceptionCheck()) env->ThrowNew( brivelFindClass( env, "java/lang/OutOfMemoryError" ), "event sink" );
+		return 0;
+	}
+	env->SetIntField( thisObj, brivelGetEventId(), (jint) sink );
+	return 1;
+}
+
 // Thunk for virtual call invocation.
 static HRESULT vThunk_1( IUnknown * pUnk, va_list ap )
 {
@@ -246,17 +928,17 @@ extern "C" JNIEXPORT void JNICALL Java_rare_rows_IRowsVtbl_RowIn__Lrare_rows_Row
 	bool err0;
 	unsigned char rec0[20];
 	memset( rec0, 0, sizeof rec0 );
-	brivelDirectCopyJObjectToComRecord( env, arg0, rec0, 3, &brivelRecordDetails[0], fieldIds0, &err0 );
+	brivelDirectCopyJObjectToComRecord( env, arg0, rec0, 3, &brivelRecordDetails[3], fieldIds0, &err0 );
 	if ( err0 ) {
-		brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+		brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 		return;
 	}
 	hr = brivelVtableInvoker( env, vThunk_1, pUnk,(void *) rec0);
 	if ( brivelCheckFatalError( env )) {
-		brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+		brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 		return;
 	}
-	brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+	brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
 		return;
@@ -286,18 +968,18 @@ extern "C" JNIEXPORT void JNICALL Java_rare_rows_IRowsVtbl_RowInRef__Lrare_rows_
 	bool err0;
 	unsigned char rec0[20];
 	memset( rec0, 0, sizeof rec0 );
-	brivelDirectCopyJObjectToComRecord( env, arg0, rec0, 3, &brivelRecordDetails[0], fieldIds0, &err0 );
+	brivelDirectCopyJObjectToComRecord( env, arg0, rec0, 3, &brivelRecordDetails[3], fieldIds0, &err0 );
 	if ( err0 ) {
-		brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+		brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 		return;
 	}
 	void ** recPtr0 = (void **) &rec0;
 	hr = brivelVtableInvoker( env, vThunk_2, pUnk,recPtr0);
 	if ( brivelCheckFatalError( env )) {
-		brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+		brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 		return;
 	}
-	brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+	brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
 		return;
@@ -334,13 +1016,13 @@ extern "C" JNIEXPORT void JNICALL Java_rare_rows_IRowsVtbl_RowOut__Lrare_rows_Ro
 	void ** recPtr0 = (void **) &rec0;
 	hr = brivelVtableInvoker( env, vThunk_3, pUnk,recPtr0);
 	if ( brivelCheckFatalError( env )) {
-		brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+		brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	brivelDirectCopyComRecordToJObject( env, rec0, arg0, 3, &brivelRecordDetails[0], fieldIds0 );
+	brivelDirectCopyComRecordToJObject( env, rec0, arg0, 3, &brivelRecordDetails[3], fieldIds0 );
 	}
-	brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+	brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
 		return;
@@ -370,21 +1052,21 @@ extern "C" JNIEXPORT void JNICALL Java_rare_rows_IRowsVtbl_RowInOut__Lrare_rows_
 	bool err0;
 	unsigned char rec0[20];
 	memset( rec0, 0, sizeof rec0 );
-	brivelDirectCopyJObjectToComRecord( env, arg0, rec0, 3, &brivelRecordDetails[0], fieldIds0, &err0 );
+	brivelDirectCopyJObjectToComRecord( env, arg0, rec0, 3, &brivelRecordDetails[3], fieldIds0, &err0 );
 	if ( err0 ) {
-		brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+		brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 		return;
 	}
 	void ** recPtr0 = (void **) &rec0;
 	hr = brivelVtableInvoker( env, vThunk_4, pUnk,recPtr0);
 	if ( brivelCheckFatalError( env )) {
-		brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+		brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 		return;
 	}
 	if ( SUCCEEDED( hr )) {
-	brivelDirectCopyComRecordToJObject( env, rec0, arg0, 3, &brivelRecordDetails[0], fieldIds0 );
+	brivelDirectCopyComRecordToJObject( env, rec0, arg0, 3, &brivelRecordDetails[3], fieldIds0 );
 	}
-	brivelClearDirectRecord( &brivelRecordDetails[0], 3, rec0 );
+	brivelClearDirectRecord( &brivelRecordDetails[3], 3, rec0 );
 	if ( FAILED( hr )) {
 		brivelThrowComExceptionObject( env, hr, 0 );
 		return;
@@ -421,8 +1103,8 @@ extern "C" JNIEXPORT jobject JNICALL Java_rare_rows_IRowsVtbl_RowRet
 	}
 	bool retErr;
 	jfieldID fieldIdsRet[3];
-	jobject retObj = brivelDirectComRecordToJobject( env, recRetPtr, "rare/rows/Row", &brivelRecordDetails[0], 3, &retErr, fieldIdsRet );
-	brivelClearDirectRecord( &brivelRecordDetails[0], 3, recRetPtr );
+	jobject retObj = brivelDirectComRecordToJobject( env, recRetPtr, "rare/rows/Row", &brivelRecordDetails[3], 3, &retErr, fieldIdsRet );
+	brivelClearDirectRecord( &brivelRecordDetails[3], 3, recRetPtr );
 	return retObj;
 }
 
@@ -561,7 +1243,7 @@ HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Event_1(DWORD arg0_0,DWORD arg
 	bool err0;
 	jfieldID fieldIds0[3];
 	DWORD recWords0[5] = { arg0_0, arg0_1, arg0_2, arg0_3, arg0_4 };
-		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) recWords0, "rare/rows/Row", &brivelRecordDetails[0], 3, &err0, fieldIds0 );
+		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) recWords0, "rare/rows/Row", &brivelRecordDetails[3], 3, &err0, fieldIds0 );
 		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -631,7 +1313,7 @@ HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Event_2(void ** arg0)
 		jthrowable brivelUnmade = NULL;
 	bool err0;
 	jfieldID fieldIds0[3];
-		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *)arg0, "rare/rows/Row", &brivelRecordDetails[0], 3, &err0, fieldIds0 );
+		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *)arg0, "rare/rows/Row", &brivelRecordDetails[3], 3, &err0, fieldIds0 );
 		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -702,7 +1384,7 @@ HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Event_3(void ** arg0)
 		if ( arg0 != 0 ) memset( arg0, 0, 20 );
 	bool err0;
 	jfieldID fieldIds0[3];
-		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *)arg0, "rare/rows/Row", &brivelRecordDetails[0], 3, &err0, fieldIds0 );
+		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *)arg0, "rare/rows/Row", &brivelRecordDetails[3], 3, &err0, fieldIds0 );
 		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -772,7 +1454,7 @@ HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Event_4(void ** arg0)
 		jthrowable brivelUnmade = NULL;
 	bool err0;
 	jfieldID fieldIds0[3];
-		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *)arg0, "rare/rows/Row", &brivelRecordDetails[0], 3, &err0, fieldIds0 );
+		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *)arg0, "rare/rows/Row", &brivelRecordDetails[3], 3, &err0, fieldIds0 );
 		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -807,96 +1489,6 @@ HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Event_4(void ** arg0)
 		if ( eventArgValue_0 != 0 ) brivelJniEnv->DeleteLocalRef( eventArgValue_0 );
 	if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
 	return hResult;
-}
-
-int brivelGetParamIndex( int arg, DISPPARAMS * param, int cArgs )
-{
-	if ( param->cNamedArgs > param->cArgs ) return -1;
-	for ( int i = 0; i < (int) param->cNamedArgs; i++ ) {
-		if ( param->rgdispidNamedArgs[i] == arg )
-			return i;
-	}
-	int index = (int) param->cArgs - 1 - arg;
-	if ( index < (int) param->cNamedArgs || index >= (int) param->cArgs ) return -1;
-	return index;
-}
-
-HRESULT brivelEventArgument( VARIANTARG * arg, VARTYPE vt, VARIANTARG * own, VARIANTARG * use )
-{
-	*use = *arg;
-	if (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;
-	if ( vt == VT_EMPTY ) return S_OK;
-	VARTYPE types[2] = { V_VT( arg ), vt };
-	for ( int i = 0; i < 2; i++ ) {
-		VARTYPE base = (VARTYPE) ( types[i] & ~VT_BYREF );
-		if ( base == VT_INT ) base = VT_I4;
-		else if ( base == VT_UINT ) base = VT_UI4;
-		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
-		types[i] = (VARTYPE) (( types[i] & VT_BYREF ) | base );
-	}
-	if ( types[0] == types[1] ) return S_OK;
-	if ( vt & VT_BYREF ) return DISP_E_TYPEMISMATCH;
-	if ( vt == VT_UNKNOWN && ( V_VT( arg ) == VT_EMPTY || V_VT( arg ) == VT_NULL )) {
-		V_VT( use ) = VT_UNKNOWN;
-		V_UNKNOWN( use ) = NULL;
-		return S_OK;
-	}
-	if ( V_VT( arg ) == VT_NULL && ( vt == VT_BSTR || vt == VT_DATE )) {
-		V_VT( use ) = vt;
-		if ( vt == VT_BSTR ) V_BSTR( use ) = NULL;
-		else V_DATE( use ) = 0;
-		return S_OK;
-	}
-	if ( FAILED( VariantChangeType( own, arg, 0, vt ))) return DISP_E_TYPEMISMATCH;
-	*use = *own;
-	return S_OK;
-}
-
-HRESULT brivelEventArgumentHeld( VARIANTARG * arg, VARTYPE vt, bool either, VARIANTARG * use )
-{
-	*use = *arg;
-	if (( V_VT( arg ) & VT_BYREF ) && V_BYREF( arg ) == NULL ) return E_POINTER;
-	VARTYPE types[2] = { V_VT( arg ), vt };
-	if ( either ) types[0] = (VARTYPE) (( types[0] & ~VT_BYREF ) | ( vt & VT_BYREF ));
-	for ( int i = 0; i < 2; i++ ) {
-		VARTYPE base = (VARTYPE) ( types[i] & VT_TYPEMASK );
-		if ( base == VT_UI1 ) base = VT_I1;
-		else if ( base == VT_UI2 ) base = VT_I2;
-		else if ( base == VT_INT || base == VT_UINT || base == VT_UI4 ) base = VT_I4;
-		else if ( base == VT_UI8 ) base = VT_I8;
-		else if ( base == VT_DISPATCH ) base = VT_UNKNOWN;
-		types[i] = (VARTYPE) (( types[i] & ~VT_TYPEMASK ) | base );
-	}
-	if ( types[1] == VT_ARRAY ) types[0] = (VARTYPE) ( types[0] & ~VT_TYPEMASK );
-	return types[0] == types[1] ? S_OK : DISP_E_TYPEMISMATCH;
-}
-
-static HRESULT brivelRefuseEvent( JNIEnv * brivelJniEnv, jobject brvJavaObject, bool serverSide, const char * event, const char * error, HRESULT hr )
-{
-	if ( brivelJniEnv == NULL || serverSide ) return hr;
-	jclass brivelListenerClass = brivelJniEnv->GetObjectClass( brvJavaObject );
-	jmethodID brivelMethod = brivelListenerClass == NULL ? NULL : brivelJniEnv->GetMethodID( brivelListenerClass, "TavoOnEventError", "(Ljava/lang/String;Ljava/lang/String;)V" );
-	if ( brivelListenerClass != NULL ) brivelJniEnv->DeleteLocalRef( brivelListenerClass );
-	if ( brivelMethod != NULL ) {
-		jstring brivelFnString = brivelJniEnv->NewStringUTF( event );
-		jstring brivelErrorString = brivelFnString == NULL ? NULL : brivelJniEnv->NewStringUTF( error );
-		if ( brivelErrorString != NULL ) brivelJniEnv->CallVoidMethod( brvJavaObject, brivelMethod, brivelFnString, brivelErrorString );
-		if ( brivelFnString != NULL ) brivelJniEnv->DeleteLocalRef( brivelFnString );
-		if ( brivelErrorString != NULL ) brivelJniEnv->DeleteLocalRef( brivelErrorString );
-	}
-	if ( brivelJniEnv->ExceptionCheck()) brivelJniEnv->ExceptionClear();
-	return hr;
-}
-
-static bool brivelEventRecordIs( VARIANTARG * arg, const GUID * guid, ULONG size )
-{
-	if ( V_RECORD( arg ) == NULL ) return true;
-	IRecordInfo * info = V_RECORDINFO( arg );
-	if ( info == NULL ) return guid == NULL;
-	ULONG actual = 0;
-	if ( FAILED( info->GetSize( &actual )) || actual != size ) return false;
-	GUID named;
-	return guid == NULL || ( SUCCEEDED( info->GetGuid( &named )) && IsEqualGUID( named, *guid ));
 }
 
 HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Invoke( DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
@@ -942,7 +1534,7 @@ HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Invoke( DISPID dispIdMember, R
 		jthrowable brivelUnmade = NULL;
 	bool evRecordErr0;
 	jfieldID evRecordFieldIds0[3];
-		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Row", &brivelRecordDetails[0], 3, &evRecordErr0, evRecordFieldIds0 );
+		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Row", &brivelRecordDetails[3], 3, &evRecordErr0, evRecordFieldIds0 );
 		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -987,7 +1579,7 @@ HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Invoke( DISPID dispIdMember, R
 		jthrowable brivelUnmade = NULL;
 	bool evRecordErr0;
 	jfieldID evRecordFieldIds0[3];
-		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Row", &brivelRecordDetails[0], 3, &evRecordErr0, evRecordFieldIds0 );
+		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Row", &brivelRecordDetails[3], 3, &evRecordErr0, evRecordFieldIds0 );
 		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -1033,7 +1625,7 @@ HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Invoke( DISPID dispIdMember, R
 		if ( V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ) != 0 ) memset( V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), 0, 20 );
 	bool evRecordErr0;
 	jfieldID evRecordFieldIds0[3];
-		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Row", &brivelRecordDetails[0], 3, &evRecordErr0, evRecordFieldIds0 );
+		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Row", &brivelRecordDetails[3], 3, &evRecordErr0, evRecordFieldIds0 );
 		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -1078,7 +1670,7 @@ HRESULT STDMETHODCALLTYPE IRowsEventsHandlerImpl::Invoke( DISPID dispIdMember, R
 		jthrowable brivelUnmade = NULL;
 	bool evRecordErr0;
 	jfieldID evRecordFieldIds0[3];
-		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Row", &brivelRecordDetails[0], 3, &evRecordErr0, evRecordFieldIds0 );
+		jobject eventArgValue_0 = brivelDirectComRecordToJobject( brivelJniEnv, (unsigned char *) V_RECORD( &pDispParams->rgvarg[eventParamIndex0] ), "rare/rows/Row", &brivelRecordDetails[3], 3, &evRecordErr0, evRecordFieldIds0 );
 		if ( brivelJniEnv->ExceptionCheck()) { if ( brivelUnmade == NULL ) brivelUnmade = brivelJniEnv->ExceptionOccurred(); brivelJniEnv->ExceptionClear(); }
 		if ( brivelUnmade != NULL ) {
 			brivelJniEnv->Throw( brivelUnmade );
@@ -1176,6 +1768,14 @@ extern "C" JNIEXPORT jobjectArray JNICALL Java_rare_rows_Rows__1_1RemoteEventAdd
 		if ( strcmp( interfaceName, "rare.rows.IRowsEvents" ) == 0 ) {
 			// Initialize and add new listener object.
 			IRowsEventsHandlerImpl * sink = new IRowsEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
+			if ( sink->HoldsReferences()) iDisp = sink;
+			else {
+				sink->Release();
+				madeNone = true;
+			}
+		} else if ( strcmp( interfaceName, "rare.rows.DGridsEvents" ) == 0 ) {
+			// Initialize and add new listener object.
+			DGridsEventsHandlerImpl * sink = new DGridsEventsHandlerImpl( (jstring) env->NewGlobalRef(interfaceStr), thisObj );
 			if ( sink->HoldsReferences()) iDisp = sink;
 			else {
 				sink->Release();
