@@ -1,0 +1,304 @@
+// The COM side of the rare shapes' tests (both builds): the values that
+// cross, and objects of the tests' own that serve the libraries' interfaces,
+// check what they receive and hand values back.
+#pragma once
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include <cstring>
+#include <string>
+
+namespace rare {
+
+// ---- values
+
+// A java.util.Date's time (milliseconds since 1970) and the FILETIME of the
+// same instant (100 ns since 1601).
+constexpr long long kMillisFrom1601To1970 = 11644473600000LL;
+
+inline FILETIME FiletimeOf(long long millis) {
+    unsigned long long ticks = static_cast<unsigned long long>((millis + kMillisFrom1601To1970) * 10000LL);
+    FILETIME ft;
+    ft.dwLowDateTime = static_cast<DWORD>(ticks);
+    ft.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+    return ft;
+}
+
+inline bool SameFiletime(const FILETIME& a, const FILETIME& b) {
+    return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+}
+
+constexpr long long kSent = 1700000000123LL;      // towards COM
+constexpr long long kAnswered = 1234567890987LL;  // back to Java
+constexpr long long kZeroFiletime = -kMillisFrom1601To1970;  // the Date of FILETIME 0
+
+const IID kNodeIid = {0x2933BF80, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
+
+// Records with fixed-size arrays: RareRows.idl's Row, and Grid (the same
+// fields, with an identifier).
+struct Row {
+    LONG count;
+    LONG cells[3];
+    SHORT marks[2];
+};
+static_assert(sizeof(Row) == 20, "the library's layout");
+
+const Row kRowSent = {5, {1, -2, 0x7FFFFFFF}, {-1, 0x7FFF}};
+const Row kRowAnswered = {9, {7, 8, -9}, {-32768, 8}};
+
+const GUID kRowsLibrary = {0x7E2E7100, 0, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x02}};
+const GUID kGridGuid = {0x7E2E7100, 0, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x12}};
+
+inline bool SameRow(const Row& a, const Row& b) { return memcmp(&a, &b, sizeof(Row)) == 0; }
+
+inline std::string ShowRow(const Row& r) {
+    return std::to_string(r.count) + " [" + std::to_string(r.cells[0]) + " " + std::to_string(r.cells[1]) + " " +
+           std::to_string(r.cells[2]) + "] [" + std::to_string(r.marks[0]) + " " + std::to_string(r.marks[1]) + "]";
+}
+
+// ---- COM objects of the test
+
+// An object the bridge can only tell by its identity: an MSXML node as far
+// as the known-interface mapper's code goes (it answers IXMLDOMNode's
+// identifier with its IDispatch). Its count starts with the test's own
+// reference.
+class Node : public IDispatch {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, kNodeIid)) {
+            *out = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+    LONG refs() const { return refs_; }
+
+private:
+    LONG refs_ = 1;
+};
+
+// DRareCalls, served through IDispatch::Invoke by DISPID as a server that
+// checks types does: a file time must come as VT_FILETIME, a node as
+// VT_DISPATCH, an in/out node as VT_BYREF | VT_DISPATCH. What it got is kept
+// for the test; `answer` is FiletimeRet's result (handed over as it is).
+class DispatchServer : public IDispatch {
+public:
+    explicit DispatchServer(Node* answerNode) : answerNode_(answerNode) { VariantInit(&answer); }
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
+            *out = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
+                        UINT* argErr) override {
+        UINT wanted = (id == 2 || id == 5) ? 0 : 1;
+        if (!params || params->cArgs != wanted || params->cNamedArgs != 0) return DISP_E_BADPARAMCOUNT;
+        VARIANT* arg = wanted ? &params->rgvarg[0] : nullptr;
+        if (argErr) *argErr = 0;
+        switch (id) {
+        case 1:  // FiletimeIn
+            if (V_VT(arg) != VT_FILETIME) return DISP_E_TYPEMISMATCH;
+            memcpy(&receivedFiletime, &V_CY(arg), sizeof(FILETIME));
+            return S_OK;
+        case 2:  // FiletimeRet
+            if (!result) return E_INVALIDARG;
+            *result = answer;  // the caller owns it now
+            VariantInit(&answer);
+            return S_OK;
+        case 3:  // NodeIn
+            if (V_VT(arg) != VT_DISPATCH) return DISP_E_TYPEMISMATCH;
+            receivedNode = V_DISPATCH(arg);
+            return S_OK;
+        case 4:  // NodeInOut: the caller's node is replaced by the answer
+            if (V_VT(arg) != (VT_BYREF | VT_DISPATCH) || !V_DISPATCHREF(arg)) return DISP_E_TYPEMISMATCH;
+            receivedNode = *V_DISPATCHREF(arg);
+            if (receivedNode) receivedNode->Release();
+            answerNode_->AddRef();
+            *V_DISPATCHREF(arg) = answerNode_;
+            return S_OK;
+        case 5:  // NodeRet
+            if (!result) return E_INVALIDARG;
+            answerNode_->AddRef();
+            V_VT(result) = VT_DISPATCH;
+            V_DISPATCH(result) = answerNode_;
+            return S_OK;
+        default:
+            return DISP_E_MEMBERNOTFOUND;
+        }
+    }
+    LONG refs() const { return refs_; }
+
+    VARIANT answer;
+    FILETIME receivedFiletime = {0xDEADBEEF, 0xDEADBEEF};
+    IDispatch* receivedNode = nullptr;
+
+private:
+    Node* answerNode_;
+    LONG refs_ = 1;
+};
+
+// IRareVtbl and IRowsVtbl, as the libraries declare them.
+struct IRareVtbl : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE FiletimeIn(FILETIME v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE NodeIn(IDispatch* v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE NodeOut(IDispatch** v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE NodeInOut(IDispatch** v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE NodeRet(IDispatch** v) = 0;
+};
+
+struct IRowsVtbl : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE RowIn(Row v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RowInRef(Row* v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RowOut(Row* v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RowInOut(Row* v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RowRet(Row* v) = 0;
+};
+
+// Both virtual-table servers: what each method got is kept (an out-only
+// argument must come in empty), and the answers are written back.
+class VtableServer : public IRareVtbl, public IRowsVtbl {
+public:
+    explicit VtableServer(Node* answerNode) : answerNode_(answerNode) {}
+    STDMETHODIMP QueryInterface(REFIID, void** out) override {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+
+    HRESULT STDMETHODCALLTYPE FiletimeIn(FILETIME v) override {
+        receivedFiletime = v;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE NodeIn(IDispatch* v) override {
+        receivedNode = v;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE NodeOut(IDispatch** v) override {
+        if (!v) return E_POINTER;
+        receivedNode = *v;  // must be null: nothing of the caller's reaches an out-only argument
+        answerNode_->AddRef();
+        *v = answerNode_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE NodeInOut(IDispatch** v) override {
+        if (!v) return E_POINTER;
+        receivedNode = *v;
+        if (*v) (*v)->Release();
+        answerNode_->AddRef();
+        *v = answerNode_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE NodeRet(IDispatch** v) override { return NodeOut(v); }
+
+    HRESULT STDMETHODCALLTYPE RowIn(Row v) override {
+        receivedRow = v;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE RowInRef(Row* v) override {
+        if (!v) return E_POINTER;
+        receivedRow = *v;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE RowOut(Row* v) override {
+        if (!v) return E_POINTER;
+        receivedRow = *v;
+        *v = kRowAnswered;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE RowInOut(Row* v) override { return RowOut(v); }
+    HRESULT STDMETHODCALLTYPE RowRet(Row* v) override { return RowOut(v); }
+
+    IRareVtbl* rare() { return this; }
+    IRowsVtbl* rows() { return this; }
+    LONG refs() const { return refs_; }
+
+    FILETIME receivedFiletime = {0xDEADBEEF, 0xDEADBEEF};
+    IDispatch* receivedNode = reinterpret_cast<IDispatch*>(1);
+    Row receivedRow = {-1, {-1, -1, -1}, {-1, -1}};
+
+private:
+    Node* answerNode_;
+    LONG refs_ = 1;
+};
+
+// IGridsDisp, served through IDispatch::Invoke by DISPID: a Grid must come
+// as VT_RECORD with Grid's IRecordInfo; out-only it must come empty. The
+// answer is written into the caller's record, and the result is a record
+// of the server's own.
+class GridServer : public IDispatch {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
+            *out = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
+                        UINT* argErr) override {
+        UINT wanted = id == 5 ? 0 : 1;
+        if (!params || params->cArgs != wanted || params->cNamedArgs != 0) return DISP_E_BADPARAMCOUNT;
+        if (argErr) *argErr = 0;
+        if (id == 5) {
+            IRecordInfo* info = nullptr;
+            HRESULT hr = GetRecordInfoFromGuids(kRowsLibrary, 1, 0, 0, kGridGuid, &info);
+            if (FAILED(hr)) return hr;
+            V_VT(result) = VT_RECORD;
+            V_RECORDINFO(result) = info;
+            // Its fields are numbers: the record is written as bytes (Wine's
+            // RecordCopy leaves a fixed-size array field out).
+            V_RECORD(result) = info->RecordCreate();
+            if (!V_RECORD(result)) return E_OUTOFMEMORY;
+            *static_cast<Row*>(V_RECORD(result)) = kRowAnswered;
+            return S_OK;
+        }
+        VARIANT* arg = &params->rgvarg[0];
+        GUID guid = GUID_NULL;
+        ULONG size = 0;
+        if (V_VT(arg) != VT_RECORD || !V_RECORDINFO(arg) || !V_RECORD(arg) ||
+            FAILED(V_RECORDINFO(arg)->GetGuid(&guid)) || !IsEqualGUID(guid, kGridGuid) ||
+            FAILED(V_RECORDINFO(arg)->GetSize(&size)) || size != sizeof(Row))
+            return DISP_E_TYPEMISMATCH;
+        Row* record = static_cast<Row*>(V_RECORD(arg));
+        received = *record;
+        if (id == 3 || id == 4) *record = kRowAnswered;
+        return id <= 4 ? S_OK : DISP_E_MEMBERNOTFOUND;
+    }
+    LONG refs() const { return refs_; }
+
+    Row received = {-1, {-1, -1, -1}, {-1, -1}};
+
+private:
+    LONG refs_ = 1;
+};
+
+}  // namespace rare
