@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <string>
+#include <type_traits>
 
 #include "ProgramFolder.h"
 #include "RareServers.h"
@@ -122,6 +123,67 @@ protected:
         for (int i = 0; i < 3; ++i) r.cells[i] = c[i];
         for (int i = 0; i < 2; ++i) r.marks[i] = m[i];
         return r;
+    }
+    // Mixed made by its constructor (which makes its arrays), the values
+    // written into its arrays; and read back as COM holds them.
+    template <typename J, typename S, size_t N, typename Set>
+    void ToJava(jobject obj, const char* field, const char* sig, const S (&values)[N], Set set) {
+        J elements[N];
+        for (size_t i = 0; i < N; ++i) elements[i] = static_cast<J>(values[i]);
+        auto array = env_->GetObjectField(obj, env_->GetFieldID(env_->GetObjectClass(obj), field, sig));
+        ASSERT_NE(array, nullptr) << field;
+        (env_->*set)(static_cast<decltype(ArrayOf<J>())>(array), 0, static_cast<jsize>(N), elements);
+    }
+    template <typename J, typename S, size_t N, typename Get>
+    void FromJava(jobject obj, const char* field, const char* sig, S (&values)[N], Get get) {
+        J elements[N] = {};
+        auto array = env_->GetObjectField(obj, env_->GetFieldID(env_->GetObjectClass(obj), field, sig));
+        ASSERT_NE(array, nullptr) << field;
+        (env_->*get)(static_cast<decltype(ArrayOf<J>())>(array), 0, static_cast<jsize>(N), elements);
+        for (size_t i = 0; i < N; ++i) values[i] = static_cast<S>(elements[i]);
+    }
+    template <typename J> static auto ArrayOf() {
+        if constexpr (std::is_same_v<J, jboolean>) return jbooleanArray();
+        else if constexpr (std::is_same_v<J, jbyte>) return jbyteArray();
+        else if constexpr (std::is_same_v<J, jshort>) return jshortArray();
+        else if constexpr (std::is_same_v<J, jint>) return jintArray();
+        else if constexpr (std::is_same_v<J, jlong>) return jlongArray();
+        else if constexpr (std::is_same_v<J, jfloat>) return jfloatArray();
+        else return jdoubleArray();
+    }
+    jobject JavaMixed(const Mixed& m) {
+        jclass cls = Class("rare/rows/Mixed");
+        jobject obj = env_->NewObject(cls, env_->GetMethodID(cls, "<init>", "()V"));
+        EXPECT_NE(obj, nullptr) << Thrown();
+        if (!obj) return nullptr;
+        jboolean flags[2] = {m.flags[0] != VARIANT_FALSE, m.flags[1] != VARIANT_FALSE};
+        ToJava<jboolean>(obj, "flags", "[Z", flags, &JNIEnv::SetBooleanArrayRegion);
+        ToJava<jbyte>(obj, "bytes", "[B", m.bytes, &JNIEnv::SetByteArrayRegion);
+        ToJava<jbyte>(obj, "chars", "[B", m.chars, &JNIEnv::SetByteArrayRegion);
+        ToJava<jshort>(obj, "ushorts", "[S", m.ushorts, &JNIEnv::SetShortArrayRegion);
+        ToJava<jint>(obj, "ulongs", "[I", m.ulongs, &JNIEnv::SetIntArrayRegion);
+        ToJava<jlong>(obj, "hypers", "[J", m.hypers, &JNIEnv::SetLongArrayRegion);
+        ToJava<jfloat>(obj, "floats", "[F", m.floats, &JNIEnv::SetFloatArrayRegion);
+        ToJava<jdouble>(obj, "doubles", "[D", m.doubles, &JNIEnv::SetDoubleArrayRegion);
+        ToJava<jint>(obj, "ints", "[I", m.ints, &JNIEnv::SetIntArrayRegion);
+        ToJava<jint>(obj, "uints", "[I", m.uints, &JNIEnv::SetIntArrayRegion);
+        return obj;
+    }
+    Mixed MixedOf(jobject obj) {
+        Mixed m = {};
+        jboolean flags[2] = {};
+        FromJava<jboolean>(obj, "flags", "[Z", flags, &JNIEnv::GetBooleanArrayRegion);
+        for (int i = 0; i < 2; ++i) m.flags[i] = flags[i] ? VARIANT_TRUE : VARIANT_FALSE;
+        FromJava<jbyte>(obj, "bytes", "[B", m.bytes, &JNIEnv::GetByteArrayRegion);
+        FromJava<jbyte>(obj, "chars", "[B", m.chars, &JNIEnv::GetByteArrayRegion);
+        FromJava<jshort>(obj, "ushorts", "[S", m.ushorts, &JNIEnv::GetShortArrayRegion);
+        FromJava<jint>(obj, "ulongs", "[I", m.ulongs, &JNIEnv::GetIntArrayRegion);
+        FromJava<jlong>(obj, "hypers", "[J", m.hypers, &JNIEnv::GetLongArrayRegion);
+        FromJava<jfloat>(obj, "floats", "[F", m.floats, &JNIEnv::GetFloatArrayRegion);
+        FromJava<jdouble>(obj, "doubles", "[D", m.doubles, &JNIEnv::GetDoubleArrayRegion);
+        FromJava<jint>(obj, "ints", "[I", m.ints, &JNIEnv::GetIntArrayRegion);
+        FromJava<jint>(obj, "uints", "[I", m.uints, &JNIEnv::GetIntArrayRegion);
+        return m;
     }
     // A listener of the class, its sink made by its constructor.
     IDispatch* Listen(const char* className) {
@@ -247,6 +309,12 @@ TEST_F(RareOnTheVm, RecordsWithFixedSizeArraysCrossBothWays) {
         EXPECT_TRUE(SameRow(server.receivedRow, c.received)) << ShowRow(server.receivedRow);
         EXPECT_TRUE(SameRow(RowOf(row), c.javaAfter)) << ShowRow(RowOf(row));
     }
+    jobject mixed = JavaMixed(kMixedSent);
+    CallWith(obj, "MixedInOut", "(Lrare/rows/Mixed;)V", mixed);
+    EXPECT_EQ(Thrown(), "");
+    EXPECT_TRUE(SameMixed(server.receivedMixed, kMixedSent)) << ShowMixed(server.receivedMixed);
+    EXPECT_TRUE(SameMixed(MixedOf(mixed), kMixedAnswered)) << ShowMixed(MixedOf(mixed));
+
     jobject answer = CallFor(obj, "RowRet", "()Lrare/rows/Row;");
     ASSERT_EQ(Thrown(), "");
     ASSERT_NE(answer, nullptr);

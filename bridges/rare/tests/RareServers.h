@@ -50,6 +50,49 @@ const Row kRowAnswered = {9, {7, 8, -9}, {-32768, 8}};
 const GUID kRowsLibrary = {0x7E2E7100, 0, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x02}};
 const GUID kGridGuid = {0x7E2E7100, 0, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x12}};
 
+// RareRows.idl's Mixed: an array of every element type a fixed-size array
+// may have, laid out as the library lays it out (8-byte values 8-aligned).
+struct Mixed {
+    VARIANT_BOOL flags[2];
+    BYTE bytes[3];
+    CHAR chars[2];
+    USHORT ushorts[2];
+    ULONG ulongs[2];
+    alignas(8) LONGLONG hypers[2];
+    FLOAT floats[2];
+    alignas(8) DOUBLE doubles[2];
+    INT ints[1];
+    UINT uints[1];
+};
+static_assert(sizeof(Mixed) == 72, "the library's layout");
+
+const Mixed kMixedSent = {{VARIANT_TRUE, VARIANT_FALSE}, {0, 0x7F, 0xFF}, {-128, 127}, {0, 0xFFFF},
+                          {1, 0xFFFFFFFFu}, {-1, 0x7FFFFFFFFFFFFFFFLL}, {1.5f, -0.25f}, {3.25, -1e300},
+                          {-2}, {0xFFFFFFFEu}};
+const Mixed kMixedAnswered = {{VARIANT_FALSE, VARIANT_TRUE}, {0xFE, 1, 0x80}, {-1, 1}, {0x8000, 1},
+                              {0x80000000u, 2}, {-0x7FFFFFFFFFFFFFFFLL - 1, 5}, {-3.5f, 0.0f}, {0.125, 1e-300},
+                              {7}, {0x80000001u}};
+
+inline bool SameMixed(const Mixed& a, const Mixed& b) {
+    auto same = [](const auto& x, const auto& y) { return memcmp(x, y, sizeof x) == 0; };
+    return same(a.flags, b.flags) && same(a.bytes, b.bytes) && same(a.chars, b.chars) && same(a.ushorts, b.ushorts) &&
+           same(a.ulongs, b.ulongs) && same(a.hypers, b.hypers) && same(a.floats, b.floats) &&
+           same(a.doubles, b.doubles) && same(a.ints, b.ints) && same(a.uints, b.uints);
+}
+
+inline std::string ShowMixed(const Mixed& m) {
+    std::string out = "flags " + std::to_string(m.flags[0]) + " " + std::to_string(m.flags[1]) + ", bytes";
+    for (BYTE b : m.bytes) out += " " + std::to_string(b);
+    out += ", chars " + std::to_string(m.chars[0]) + " " + std::to_string(m.chars[1]);
+    out += ", ushorts " + std::to_string(m.ushorts[0]) + " " + std::to_string(m.ushorts[1]);
+    out += ", ulongs " + std::to_string(m.ulongs[0]) + " " + std::to_string(m.ulongs[1]);
+    out += ", hypers " + std::to_string(m.hypers[0]) + " " + std::to_string(m.hypers[1]);
+    out += ", floats " + std::to_string(m.floats[0]) + " " + std::to_string(m.floats[1]);
+    out += ", doubles " + std::to_string(m.doubles[0]) + " " + std::to_string(m.doubles[1]);
+    out += ", ints " + std::to_string(m.ints[0]) + ", uints " + std::to_string(m.uints[0]);
+    return out;
+}
+
 inline bool SameRow(const Row& a, const Row& b) { return memcmp(&a, &b, sizeof(Row)) == 0; }
 
 inline std::string ShowRow(const Row& r) {
@@ -173,6 +216,7 @@ struct IRowsVtbl : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE RowOut(Row* v) = 0;
     virtual HRESULT STDMETHODCALLTYPE RowInOut(Row* v) = 0;
     virtual HRESULT STDMETHODCALLTYPE RowRet(Row* v) = 0;
+    virtual HRESULT STDMETHODCALLTYPE MixedInOut(Mixed* v) = 0;
 };
 
 // Both virtual-table servers: what each method got is kept (an out-only
@@ -229,6 +273,12 @@ public:
     }
     HRESULT STDMETHODCALLTYPE RowInOut(Row* v) override { return RowOut(v); }
     HRESULT STDMETHODCALLTYPE RowRet(Row* v) override { return RowOut(v); }
+    HRESULT STDMETHODCALLTYPE MixedInOut(Mixed* v) override {
+        if (!v) return E_POINTER;
+        receivedMixed = *v;
+        *v = kMixedAnswered;
+        return S_OK;
+    }
 
     IRareVtbl* rare() { return this; }
     IRowsVtbl* rows() { return this; }
@@ -237,6 +287,7 @@ public:
     FILETIME receivedFiletime = {0xDEADBEEF, 0xDEADBEEF};
     IDispatch* receivedNode = reinterpret_cast<IDispatch*>(1);
     Row receivedRow = {-1, {-1, -1, -1}, {-1, -1}};
+    Mixed receivedMixed = {};
 
 private:
     Node* answerNode_;

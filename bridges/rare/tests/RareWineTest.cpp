@@ -22,6 +22,11 @@ namespace {
 
 using namespace rare;
 
+// Mixed's fields and their Java signatures.
+const char* const kMixedFields[][2] = {{"flags", "[Z"},   {"bytes", "[B"},  {"chars", "[B"},   {"ushorts", "[S"},
+                                       {"ulongs", "[I"},  {"hypers", "[J"}, {"floats", "[F"},  {"doubles", "[D"},
+                                       {"ints", "[I"},    {"uints", "[I"}};
+
 // ---- natives
 
 typedef void(JNICALL* ObjectArgNative)(JNIEnv*, jobject, jobject);
@@ -46,6 +51,9 @@ protected:
             java_.DeclareField(name, "cells", "[I");
             java_.DeclareField(name, "marks", "[S");
         }
+        java_.DefineClass("rare/rows/Mixed", "brivel/TavoRecord");
+        java_.DeclareMethod("rare/rows/Mixed", "<init>", "()V");
+        for (const auto& field : kMixedFields) java_.DeclareField("rare/rows/Mixed", field[0], field[1]);
         java_.DefineClass("rare/rows/IGridsDisp", "brivel/TavoObject");
         java_.DeclareMethod("rare/rows/IGridsDisp", "<init>", "()V");
         java_.DefineClass("rare/rows/DGridsEvents", "brivel/TavoEventListener");
@@ -126,6 +134,49 @@ protected:
         for (int i = 0; i < 3; ++i) r.cells[i] = java_.At<jint>(cells, i);
         for (int i = 0; i < 2; ++i) r.marks[i] = java_.At<jshort>(marks, i);
         return r;
+    }
+    template <typename J, typename S, size_t N>
+    jobject JavaArray(char type, const S (&values)[N]) {
+        jobject array = java_.PrimitiveArray(type, static_cast<jsize>(N));
+        for (size_t i = 0; i < N; ++i) java_.Put<J>(array, static_cast<jsize>(i), static_cast<J>(values[i]));
+        return array;
+    }
+    template <typename J, typename S, size_t N>
+    void FromJava(jobject obj, const char* field, S (&values)[N]) {
+        jobject array = java_.ObjectField(obj, field);
+        for (size_t i = 0; i < N; ++i) values[i] = static_cast<S>(java_.At<J>(array, static_cast<jsize>(i)));
+    }
+    jobject JavaMixed(const Mixed& m) {
+        jobject obj = java_.New("rare/rows/Mixed");
+        jboolean flags[2] = {m.flags[0] != VARIANT_FALSE, m.flags[1] != VARIANT_FALSE};
+        java_.SetObjectField(obj, "flags", JavaArray<jboolean>('Z', flags));
+        java_.SetObjectField(obj, "bytes", JavaArray<jbyte>('B', m.bytes));
+        java_.SetObjectField(obj, "chars", JavaArray<jbyte>('B', m.chars));
+        java_.SetObjectField(obj, "ushorts", JavaArray<jshort>('S', m.ushorts));
+        java_.SetObjectField(obj, "ulongs", JavaArray<jint>('I', m.ulongs));
+        java_.SetObjectField(obj, "hypers", JavaArray<jlong>('J', m.hypers));
+        java_.SetObjectField(obj, "floats", JavaArray<jfloat>('F', m.floats));
+        java_.SetObjectField(obj, "doubles", JavaArray<jdouble>('D', m.doubles));
+        java_.SetObjectField(obj, "ints", JavaArray<jint>('I', m.ints));
+        java_.SetObjectField(obj, "uints", JavaArray<jint>('I', m.uints));
+        return obj;
+    }
+    // The Java record's values as COM holds them (true is VARIANT_TRUE).
+    Mixed MixedOf(jobject obj) {
+        Mixed m = {};
+        jboolean flags[2] = {};
+        FromJava<jboolean>(obj, "flags", flags);
+        for (int i = 0; i < 2; ++i) m.flags[i] = flags[i] ? VARIANT_TRUE : VARIANT_FALSE;
+        FromJava<jbyte>(obj, "bytes", m.bytes);
+        FromJava<jbyte>(obj, "chars", m.chars);
+        FromJava<jshort>(obj, "ushorts", m.ushorts);
+        FromJava<jint>(obj, "ulongs", m.ulongs);
+        FromJava<jlong>(obj, "hypers", m.hypers);
+        FromJava<jfloat>(obj, "floats", m.floats);
+        FromJava<jdouble>(obj, "doubles", m.doubles);
+        FromJava<jint>(obj, "ints", m.ints);
+        FromJava<jint>(obj, "uints", m.uints);
+        return m;
     }
     // A listener of `className`, its sink made by its own init native.
     IDispatch* Listen(HMODULE bridge, const char* className, const char* init, jobject* listener) {
@@ -335,6 +386,16 @@ TEST_F(RareUnderWine, RecordsWithFixedSizeArraysCrossBothWays) {
         EXPECT_TRUE(SameRow(server.receivedRow, c.received)) << ShowRow(server.receivedRow);
         EXPECT_TRUE(SameRow(RowOf(row), c.javaAfter)) << ShowRow(RowOf(row));
     }
+    // Every element type: the callee gets each element's bits (true as
+    // VARIANT_TRUE), and its answer comes back into the Java arrays.
+    auto mixed = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_MixedInOut__Lrare_rows_Mixed_2@12");
+    ASSERT_NE(mixed, nullptr);
+    jobject javaMixed = JavaMixed(kMixedSent);
+    Call(mixed, obj, javaMixed);
+    EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    EXPECT_TRUE(SameMixed(server.receivedMixed, kMixedSent)) << ShowMixed(server.receivedMixed);
+    EXPECT_TRUE(SameMixed(MixedOf(javaMixed), kMixedAnswered)) << ShowMixed(MixedOf(javaMixed));
+
     server.receivedRow = kRowSent;
     jobject answer = Call(ret, obj);
     ASSERT_FALSE(java_.ExceptionPending()) << java_.TakeException();

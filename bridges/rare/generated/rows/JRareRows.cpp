@@ -1,5 +1,5 @@
 // File: C:\brivel-rows\JRareRows.cpp
-// Generated: Sun Dec 13 14:16:36 2026
+// Generated: Sun Dec 13 14:22:18 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -150,6 +150,16 @@ struct {
 	{ VT_I4, 0, L"count", "count", "I", "int", 0 },
 	{ VT_CARRAY, 4, L"cells", "cells", "[I", "int[]", 0 },
 	{ VT_CARRAY, 16, L"marks", "marks", "[S", "short[]", 0 },
+	{ VT_CARRAY, 0, L"flags", "flags", "[Z", "boolean[]", 0 },
+	{ VT_CARRAY, 4, L"bytes", "bytes", "[B", "byte[]", 0 },
+	{ VT_CARRAY, 7, L"chars", "chars", "[B", "byte[]", 0 },
+	{ VT_CARRAY, 10, L"ushorts", "ushorts", "[S", "short[]", 0 },
+	{ VT_CARRAY, 16, L"ulongs", "ulongs", "[I", "int[]", 0 },
+	{ VT_CARRAY, 24, L"hypers", "hypers", "[J", "long[]", 0 },
+	{ VT_CARRAY, 40, L"floats", "floats", "[F", "float[]", 0 },
+	{ VT_CARRAY, 48, L"doubles", "doubles", "[D", "double[]", 0 },
+	{ VT_CARRAY, 64, L"ints", "ints", "[I", "int[]", 0 },
+	{ VT_CARRAY, 68, L"uints", "uints", "[I", "int[]", 0 },
 };
 
 struct {
@@ -161,6 +171,7 @@ struct {
 } recordIidMap[] = {
 	{ &IID_RecordGrid, 20, "rare/rows/Grid", &brivelRecordDetails[0], 3 },
 	{ 0, 20, "rare/rows/Row", &brivelRecordDetails[3], 3 },
+	{ 0, 72, "rare/rows/Mixed", &brivelRecordDetails[6], 10 },
 };
 
 struct {
@@ -169,6 +180,16 @@ struct {
 } cArrayIidMap[] = {
 	{ VT_I4, 3 },
 	{ VT_I2, 2 },
+	{ VT_BOOL, 2 },
+	{ VT_UI1, 3 },
+	{ VT_I1, 2 },
+	{ VT_UI2, 2 },
+	{ VT_UI4, 2 },
+	{ VT_I8, 2 },
+	{ VT_R4, 2 },
+	{ VT_R8, 2 },
+	{ VT_INT, 1 },
+	{ VT_UINT, 1 },
 };
 
 // DLL initialization/termination
@@ -178,11 +199,21 @@ extern "C" int APIENTRY DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpRe
 	if ( dwReason == DLL_PROCESS_ATTACH ) {
 		brivelInitDLL18( 1 );
 		brivelIidMapTypes( brivelIIDMap, 2 );
-		brivelRegisterRecordTypes( &libDescriptionStruct, recordIidMap, 2 );
+		brivelRegisterRecordTypes( &libDescriptionStruct, recordIidMap, 3 );
 		brivelRecordDetails[1].extraData = &cArrayIidMap[0];
 		brivelRecordDetails[2].extraData = &cArrayIidMap[1];
 		brivelRecordDetails[4].extraData = &cArrayIidMap[0];
 		brivelRecordDetails[5].extraData = &cArrayIidMap[1];
+		brivelRecordDetails[6].extraData = &cArrayIidMap[2];
+		brivelRecordDetails[7].extraData = &cArrayIidMap[3];
+		brivelRecordDetails[8].extraData = &cArrayIidMap[4];
+		brivelRecordDetails[9].extraData = &cArrayIidMap[5];
+		brivelRecordDetails[10].extraData = &cArrayIidMap[6];
+		brivelRecordDetails[11].extraData = &cArrayIidMap[7];
+		brivelRecordDetails[12].extraData = &cArrayIidMap[8];
+		brivelRecordDetails[13].extraData = &cArrayIidMap[9];
+		brivelRecordDetails[14].extraData = &cArrayIidMap[10];
+		brivelRecordDetails[15].extraData = &cArrayIidMap[11];
 	} else if ( dwReason == DLL_THREAD_ATTACH ) {
 		brivelInitThread( NULL );
 	}
@@ -1106,6 +1137,50 @@ extern "C" JNIEXPORT jobject JNICALL Java_rare_rows_IRowsVtbl_RowRet
 	jobject retObj = brivelDirectComRecordToJobject( env, recRetPtr, "rare/rows/Row", &brivelRecordDetails[3], 3, &retErr, fieldIdsRet );
 	brivelClearDirectRecord( &brivelRecordDetails[3], 3, recRetPtr );
 	return retObj;
+}
+
+// Thunk for virtual call invocation.
+static HRESULT vThunk_6( IUnknown * pUnk, va_list ap )
+{
+	void ** arg1 = va_arg( ap, void ** );
+	return (*((HRESULT (STDMETHODCALLTYPE *)(void *,void **)) (*(_VtblFunc **)pUnk)[8])) (pUnk,arg1);
+}
+
+// JNI Implementation of IRowsVtbl.MixedInOut
+extern "C" JNIEXPORT void JNICALL Java_rare_rows_IRowsVtbl_MixedInOut__Lrare_rows_Mixed_2
+	(JNIEnv * env,
+	 jobject thisObj,
+	 jobject arg0)
+{
+	HRESULT hr;
+	IUnknown * pUnk = (IUnknown *) env->GetIntField( thisObj, brivelGetComId() );
+	if ( pUnk == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Uninitialized TavoObject" );
+		return;
+	}
+	jfieldID fieldIds0[10];
+	bool err0;
+	unsigned char rec0[72];
+	memset( rec0, 0, sizeof rec0 );
+	brivelDirectCopyJObjectToComRecord( env, arg0, rec0, 10, &brivelRecordDetails[6], fieldIds0, &err0 );
+	if ( err0 ) {
+		brivelClearDirectRecord( &brivelRecordDetails[6], 10, rec0 );
+		return;
+	}
+	void ** recPtr0 = (void **) &rec0;
+	hr = brivelVtableInvoker( env, vThunk_6, pUnk,recPtr0);
+	if ( brivelCheckFatalError( env )) {
+		brivelClearDirectRecord( &brivelRecordDetails[6], 10, rec0 );
+		return;
+	}
+	if ( SUCCEEDED( hr )) {
+	brivelDirectCopyComRecordToJObject( env, rec0, arg0, 10, &brivelRecordDetails[6], fieldIds0 );
+	}
+	brivelClearDirectRecord( &brivelRecordDetails[6], 10, rec0 );
+	if ( FAILED( hr )) {
+		brivelThrowComExceptionObject( env, hr, 0 );
+		return;
+	}
 }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_rare_rows_IRowsVtbl__1_1TavoLoad
