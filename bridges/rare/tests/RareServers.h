@@ -297,7 +297,11 @@ private:
 // IGridsDisp, served through IDispatch::Invoke by DISPID: a Grid must come
 // as VT_RECORD with Grid's IRecordInfo; out-only it must come empty. The
 // answer is written into the caller's record, and the result is a record
-// of the server's own.
+// of the server's own. An array of Grids must come as VT_ARRAY | VT_RECORD
+// of Grid's records (by reference where it goes back): the server keeps its
+// elements, and answers an array of kRowAnswered and kRowSent. Its
+// records' fields are numbers: they are written as bytes (Wine's
+// RecordCopy leaves a fixed-size array field out).
 class GridServer : public IDispatch {
 public:
     STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
@@ -316,7 +320,7 @@ public:
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                         UINT* argErr) override {
-        UINT wanted = id == 5 ? 0 : 1;
+        UINT wanted = (id == 5 || id == 8) ? 0 : 1;
         if (!params || params->cArgs != wanted || params->cNamedArgs != 0) return DISP_E_BADPARAMCOUNT;
         if (argErr) *argErr = 0;
         if (id == 5) {
@@ -325,14 +329,28 @@ public:
             if (FAILED(hr)) return hr;
             V_VT(result) = VT_RECORD;
             V_RECORDINFO(result) = info;
-            // Its fields are numbers: the record is written as bytes (Wine's
-            // RecordCopy leaves a fixed-size array field out).
             V_RECORD(result) = info->RecordCreate();
             if (!V_RECORD(result)) return E_OUTOFMEMORY;
             *static_cast<Row*>(V_RECORD(result)) = kRowAnswered;
             return S_OK;
         }
+        if (id == 8) {
+            V_VT(result) = VT_ARRAY | VT_RECORD;
+            V_ARRAY(result) = Answer();
+            return V_ARRAY(result) ? S_OK : E_OUTOFMEMORY;
+        }
         VARIANT* arg = &params->rgvarg[0];
+        if (id == 6 || id == 7) {
+            VARTYPE wanted = id == 6 ? VT_ARRAY | VT_RECORD : VT_BYREF | VT_ARRAY | VT_RECORD;
+            if (V_VT(arg) != wanted || (id == 7 && !V_ARRAYREF(arg))) return DISP_E_TYPEMISMATCH;
+            SAFEARRAY* array = id == 6 ? V_ARRAY(arg) : *V_ARRAYREF(arg);
+            if (!KeepElements(array)) return DISP_E_TYPEMISMATCH;
+            if (id == 7) {
+                SafeArrayDestroy(array);
+                *V_ARRAYREF(arg) = Answer();
+            }
+            return S_OK;
+        }
         GUID guid = GUID_NULL;
         ULONG size = 0;
         if (V_VT(arg) != VT_RECORD || !V_RECORDINFO(arg) || !V_RECORD(arg) ||
@@ -347,8 +365,45 @@ public:
     LONG refs() const { return refs_; }
 
     Row received = {-1, {-1, -1, -1}, {-1, -1}};
+    Row receivedArray[2] = {};
+    LONG receivedCount = -1;
 
 private:
+    static bool IsGrid(IRecordInfo* info) {
+        GUID guid = GUID_NULL;
+        ULONG size = 0;
+        return info && SUCCEEDED(info->GetGuid(&guid)) && IsEqualGUID(guid, kGridGuid) &&
+               SUCCEEDED(info->GetSize(&size)) && size == sizeof(Row);
+    }
+    bool KeepElements(SAFEARRAY* array) {
+        IRecordInfo* info = nullptr;
+        if (!array || SafeArrayGetDim(array) != 1 || FAILED(SafeArrayGetRecordInfo(array, &info))) return false;
+        bool grid = IsGrid(info);
+        info->Release();
+        LONG low = 0, high = -1;
+        void* data = nullptr;
+        if (!grid || SafeArrayGetElemsize(array) != sizeof(Row) || FAILED(SafeArrayGetLBound(array, 1, &low)) ||
+            FAILED(SafeArrayGetUBound(array, 1, &high)) || FAILED(SafeArrayAccessData(array, &data)))
+            return false;
+        receivedCount = high - low + 1;
+        for (LONG i = 0; i < receivedCount && i < 2; ++i) receivedArray[i] = static_cast<Row*>(data)[i];
+        SafeArrayUnaccessData(array);
+        return true;
+    }
+    static SAFEARRAY* Answer() {
+        IRecordInfo* info = nullptr;
+        if (FAILED(GetRecordInfoFromGuids(kRowsLibrary, 1, 0, 0, kGridGuid, &info))) return nullptr;
+        SAFEARRAYBOUND bound = {2, 0};
+        SAFEARRAY* array = SafeArrayCreateEx(VT_RECORD, 1, &bound, info);
+        info->Release();
+        void* data = nullptr;
+        if (!array || FAILED(SafeArrayAccessData(array, &data))) return array;
+        static_cast<Row*>(data)[0] = kRowAnswered;
+        static_cast<Row*>(data)[1] = kRowSent;
+        SafeArrayUnaccessData(array);
+        return array;
+    }
+
     LONG refs_ = 1;
 };
 

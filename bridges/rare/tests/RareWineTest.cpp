@@ -566,7 +566,7 @@ TEST_F(RareUnderWine, KnownInterfacesMapOntoThePreGeneratedClass) {
 // The same record with an identifier goes through IDispatch as VT_RECORD
 // with its IRecordInfo (the runtime converts the arrays by the bridge's
 // tables): IN, through a pointer, OUT (empty going in), IN/OUT and the
-// result; and into a dispinterface's sink, whose listener gets the source's
+// result, and in arrays of records; and into a dispinterface's sink, whose listener gets the source's
 // record (an out-only one empty) and hands nothing back.
 TEST_F(RareUnderWine, RecordsWithFixedSizeArraysGoThroughTheirRecordInfo) {
     RegisterRows();
@@ -602,6 +602,37 @@ TEST_F(RareUnderWine, RecordsWithFixedSizeArraysGoThroughTheirRecordInfo) {
     ASSERT_FALSE(java_.ExceptionPending()) << java_.TakeException();
     ASSERT_TRUE(answer && java_.IsInstanceOf(answer, "rare/rows/Grid"));
     EXPECT_TRUE(SameRow(RowOf(answer), kRowAnswered)) << ShowRow(RowOf(answer));
+
+    // Arrays of them: IN, IN/OUT in its holder (the callee's array replaces
+    // the caller's), and the result.
+    auto arrIn = RowsNative<ObjectArgNative>("Java_rare_rows_IGridsDisp_GridArrIn___3Lrare_rows_Grid_2@12");
+    auto arrInOut =
+        RowsNative<ObjectArgNative>("Java_rare_rows_IGridsDisp_GridArrInOut__Lbrivel_out_TavoRecordArray_2@12");
+    auto arrRet = RowsNative<ObjectResultNative>("Java_rare_rows_IGridsDisp_GridArrRet@8");
+    ASSERT_TRUE(arrIn && arrInOut && arrRet);
+    auto sentArray = [&] {
+        return java_.ObjectArray("rare/rows/Grid", {JavaRow(kRowSent, "rare/rows/Grid"), JavaRow(kRowAnswered, "rare/rows/Grid")});
+    };
+    auto isAnswer = [&](jobject array) {
+        return array && java_.Length(array) == 2 && SameRow(RowOf(java_.ObjectAt(array, 0)), kRowAnswered) &&
+               SameRow(RowOf(java_.ObjectAt(array, 1)), kRowSent);
+    };
+    Call(arrIn, obj, sentArray());
+    EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    EXPECT_EQ(server.receivedCount, 2);
+    EXPECT_TRUE(SameRow(server.receivedArray[0], kRowSent)) << ShowRow(server.receivedArray[0]);
+    EXPECT_TRUE(SameRow(server.receivedArray[1], kRowAnswered)) << ShowRow(server.receivedArray[1]);
+    jobject holder = java_.New("brivel/out/TavoRecordArray");
+    java_.SetObjectField(holder, "array", sentArray());
+    server.receivedCount = -1;
+    Call(arrInOut, obj, holder);
+    EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    EXPECT_EQ(server.receivedCount, 2);
+    EXPECT_TRUE(SameRow(server.receivedArray[0], kRowSent)) << ShowRow(server.receivedArray[0]);
+    EXPECT_TRUE(isAnswer(java_.ObjectField(holder, "array")));
+    jobject answers = Call(arrRet, obj);
+    EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    EXPECT_TRUE(isAnswer(answers));
 
     jobject listener = java_.New("rare/test/GridsListener");
     auto init = RowsNative<ListenerInitNative>("Java_rare_rows_DGridsEvents__1_1TavoEventListenerInit@8");

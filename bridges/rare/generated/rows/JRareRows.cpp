@@ -1,5 +1,5 @@
 // File: C:\brivel-rows\JRareRows.cpp
-// Generated: Sun Dec 13 14:22:18 2026
+// Generated: Sun Dec 13 14:24:19 2026
 
 // This file has been automatically generated
 // by Brivel.  It provides the JNI interface for
@@ -486,6 +486,141 @@ extern "C" JNIEXPORT jobject JNICALL Java_rare_rows_IGridsDisp_GridRet
 	bool reterr;
 	jfieldID retFieldIds[3];
 	return brivelComRecordToJobject( env, V_RECORD( &ret ), "rare/rows/Grid", &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3,  &reterr, retFieldIds, V_RECORDINFO( &ret ), true );
+}
+
+// JNI Implementation of IGridsDisp.GridArrIn
+extern "C" JNIEXPORT void JNICALL Java_rare_rows_IGridsDisp_GridArrIn___3Lrare_rows_Grid_2
+	(JNIEnv * env,
+	 jobject thisObj,
+	 jobjectArray arg0)
+{
+	DISPPARAMS params;
+	unsigned int argErr;
+	VARIANT ret;
+	HRESULT hr;
+	IDispatch * pDisp = (IDispatch *) env->GetIntField( thisObj, brivelGetComId() );
+	VARIANTARG vargs[1];
+	if ( pDisp == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Uninitialized TavoObject" );
+		return;
+	}
+	EXCEPINFO excepInfo;
+	memset(&params, 0, sizeof params);
+	memset(&excepInfo, 0, sizeof excepInfo);
+	if ( arg0 == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
+		return;
+	}
+	jobjectArray jarray0 = (jobjectArray) arg0;
+	bool err0;
+	IRecordInfo * iRecInfo0;
+	jfieldID fieldIds0[3];
+	SAFEARRAY * tmpSafeArray0 = brivelJArrayToSafeArrayRecord( env, jarray0, &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3, &err0, &iRecInfo0, fieldIds0, false );
+	if ( err0 ) return;
+	vargs[0].vt = VT_ARRAY | VT_RECORD;
+	vargs[0].parray = tmpSafeArray0;
+	VariantInit(&ret);
+	params.cArgs = 1;
+	params.rgvarg = vargs;
+	hr = brivelInvokeHelper( env, pDisp, 6, &params, 1, &excepInfo, &argErr, &ret );
+	if ( brivelCheckFatalError( env )) {
+		SafeArrayDestroy( tmpSafeArray0 );
+		return;
+	}
+	SafeArrayDestroy( tmpSafeArray0 );
+	if ( FAILED( hr )) {
+		brivelThrowComExceptionObject( env, hr, &excepInfo );
+	}
+}
+
+// JNI Implementation of IGridsDisp.GridArrInOut
+extern "C" JNIEXPORT void JNICALL Java_rare_rows_IGridsDisp_GridArrInOut__Lbrivel_out_TavoRecordArray_2
+	(JNIEnv * env,
+	 jobject thisObj,
+	 jobject arg0)
+{
+	DISPPARAMS params;
+	unsigned int argErr;
+	VARIANT ret;
+	HRESULT hr;
+	IDispatch * pDisp = (IDispatch *) env->GetIntField( thisObj, brivelGetComId() );
+	VARIANTARG vargs[1];
+	if ( pDisp == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Uninitialized TavoObject" );
+		return;
+	}
+	EXCEPINFO excepInfo;
+	memset(&params, 0, sizeof params);
+	memset(&excepInfo, 0, sizeof excepInfo);
+	if ( arg0 == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Argument 1 is null" );
+		return;
+	}
+	jfieldID holderField0 = env->GetFieldID( brivelFindClass( env, "brivel/out/TavoRecordArray" ), "array", "[Lbrivel/TavoRecord;" );
+	jobjectArray jarray0 = (jobjectArray) env->GetObjectField( arg0, holderField0 );
+	bool err0;
+	IRecordInfo * iRecInfo0;
+	jfieldID fieldIds0[3];
+	SAFEARRAY * tmpSafeArray0 = brivelJArrayToSafeArrayRecord( env, jarray0, &libDescriptionStruct, &IID_RecordGrid, &brivelRecordDetails[0], 3, &err0, &iRecInfo0, fieldIds0, false );
+	if ( err0 ) return;
+	vargs[0].vt = VT_ARRAY | VT_BYREF | VT_RECORD;
+	vargs[0].pparray = &tmpSafeArray0;
+	VariantInit(&ret);
+	params.cArgs = 1;
+	params.rgvarg = vargs;
+	hr = brivelInvokeHelper( env, pDisp, 7, &params, 1, &excepInfo, &argErr, &ret );
+	if ( brivelCheckFatalError( env )) {
+		SafeArrayDestroy( tmpSafeArray0 );
+		return;
+	}
+	if ( SUCCEEDED( hr )) {
+		jobjectArray outArray0 = brivelCopySafeArrayToJArrayRecord( env, true, *vargs[0].pparray, jarray0, NULL, "rare/rows/Grid", &err0, &brivelRecordDetails[0], 3,  fieldIds0 );
+		if ( !err0 ) env->SetObjectField( arg0, holderField0, outArray0 );
+		if ( err0 ) {
+			SafeArrayDestroy( tmpSafeArray0 );
+			return;
+		}
+	}
+	SafeArrayDestroy( tmpSafeArray0 );
+	if ( FAILED( hr )) {
+		brivelThrowComExceptionObject( env, hr, &excepInfo );
+	}
+}
+
+// JNI Implementation of IGridsDisp.GridArrRet
+extern "C" JNIEXPORT jobjectArray JNICALL Java_rare_rows_IGridsDisp_GridArrRet
+	(JNIEnv * env, jobject thisObj)
+{
+	DISPPARAMS params;
+	unsigned int argErr;
+	VARIANT ret;
+	HRESULT hr;
+	IDispatch * pDisp = (IDispatch *) env->GetIntField( thisObj, brivelGetComId() );
+	if ( pDisp == 0 ) {
+		env->ThrowNew( brivelFindClass( env, "java/lang/NullPointerException" ), "Uninitialized TavoObject" );
+		return 0;
+	}
+	EXCEPINFO excepInfo;
+	memset(&params, 0, sizeof params);
+	memset(&excepInfo, 0, sizeof excepInfo);
+	VariantInit(&ret);
+	params.cArgs = 0;
+	hr = brivelInvokeHelper( env, pDisp, 8, &params, 1, &excepInfo, &argErr, &ret );
+	if ( brivelCheckFatalError( env )) return 0;
+	if ( FAILED( hr )) {
+		brivelThrowComExceptionObject( env, hr, &excepInfo );
+		return 0;
+	}
+	if ( ( ret.vt & VT_ARRAY ) == 0 && ret.vt != VT_EMPTY && ret.vt != VT_NULL ) {
+		VariantClear( &ret );
+		brivelThrowComExceptionObject( env, DISP_E_TYPEMISMATCH, 0 );
+		return 0;
+	}
+	bool reterr;
+	jfieldID retFieldIds[3];
+	jobjectArray retArray = brivelSafeArrayToJArrayRecord( env, ( ret.vt & VT_ARRAY ) == 0 ? 0 : ( ret.vt & VT_BYREF ) ? *ret.pparray : ret.parray, &reterr, "rare/rows/Grid", &brivelRecordDetails[0], 3, retFieldIds );
+	VariantClear( &ret );
+	return retArray;
 }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_rare_rows_IGridsDisp__1_1TavoLoad
