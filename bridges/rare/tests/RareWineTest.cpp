@@ -673,3 +673,50 @@ TEST_F(RareUnderWine, RecordsWithFixedSizeArraysGoThroughTheirRecordInfo) {
     ReleaseJava(obj);
     EXPECT_EQ(server.refs(), 1);
 }
+
+// While the VM can make no array, a record whose Java object must get new
+// arrays (a result, an event's argument) is not made: the call throws the
+// OutOfMemoryError, the event is not delivered and its listener hears why;
+// a record whose Java object has its arrays is filled in place as usual.
+// No JNI function is called with the exception pending, nothing is left
+// behind.
+TEST_F(RareUnderWine, RecordsWithFixedSizeArraysWhileTheVmCanMakeNoArray) {
+    Node unused;
+    VtableServer server(&unused);
+    server.AddRef();
+    jobject obj = java_.ComObject("rare/rows/IRowsVtbl", server.rows());
+    auto inOut = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowInOut__Lrare_rows_Row_2@12");
+    auto ret = RowsNative<ObjectResultNative>("Java_rare_rows_IRowsVtbl_RowRet@8");
+    auto init = RowsNative<ListenerInitNative>("Java_rare_rows_IRowsEvents__1_1TavoEventListenerInit@8");
+    ASSERT_TRUE(inOut && ret && init);
+    jobject listener = java_.New("rare/test/RowsListener");
+    ASSERT_TRUE(Call(init, listener));
+    auto* sink = reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(listener, "__TavoEventSink")));
+    ASSERT_NE(sink, nullptr);
+    std::string heard;
+    java_.OnCall("RowIn", [&](jobject, fakejava::Args& args) {
+        jobject row = args.Object();
+        heard += "RowIn(" + (row ? ShowRow(RowOf(row)) : std::string("null")) + ") ";
+        return jvalue{};
+    });
+    jobject row = JavaRow(kRowSent);
+
+    java_.FailArrayCreation(true);
+    EXPECT_EQ(Call(ret, obj), nullptr);
+    EXPECT_EQ(java_.TakeException().rfind("java/lang/OutOfMemoryError", 0), 0u);
+    Call(inOut, obj, row);
+    EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+    EXPECT_TRUE(SameRow(server.receivedRow, kRowSent)) << ShowRow(server.receivedRow);
+    EXPECT_TRUE(SameRow(RowOf(row), kRowAnswered)) << ShowRow(RowOf(row));
+    Row source = kRowSent;
+    EXPECT_EQ(Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row)>(sink, 1)(sink, source), S_OK);
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(java_.TakeListenerReports(), "TavoOnEventException(RowIn, java/lang/OutOfMemoryError) ");
+    java_.FailArrayCreation(false);
+
+    EXPECT_EQ(Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row)>(sink, 1)(sink, source), S_OK);
+    EXPECT_EQ(heard, "RowIn(" + ShowRow(kRowSent) + ") ");
+    EXPECT_EQ(sink->Release(), 0u) << "the listener's own reference was the last";
+    ReleaseJava(obj);
+    EXPECT_EQ(server.refs(), 1);
+}
