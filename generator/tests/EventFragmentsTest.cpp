@@ -249,7 +249,9 @@ TEST(EventFragments, ArrayAndRecordArrayMappersDeleteEveryLocalReferenceTheyMake
     record.fields.resize(2);
     record.fields[0].mapper = &g_longMapper;
     record.fields[1].mapper = &g_longMapper;
-    CRecordTypeMapper element(&job, &record, false, 0);
+    CRecordTypeMapper element(&job, &record, false, 0), elementRef(&job, &record, true, 0);
+    ExpectEveryReferenceDeleted("record", element);
+    ExpectEveryReferenceDeleted("record by reference", elementRef);
     CRecordArrayTypeMapper records(&element, false), recordsRef(&element, true);
     ExpectEveryReferenceDeleted("record array", records);
     ExpectEveryReferenceDeleted("record array by reference", recordsRef);
