@@ -870,6 +870,11 @@ CRecordEntry* CBridgeGenerator::AddRecordRecord(ITypeInfo* info, TYPEATTR* attr,
     entry->guid = attr->guid;
     entry->guidIsZero = IsAllZeroGuid(attr->guid);
     entry->size = static_cast<int>(attr->cbSizeInstance);
+    if (!RecordSizeHoldsItsFields(info, attr)) {
+        entry->sizeDoesNotHoldFields = true;
+        entry->unusable = true;
+        entry->error = kUnsupportedTypeText;
+    }
     CString typeLibName = TypeInfoName(info);
     MakeJavaClassName(entry->javaName, typeLibName, PackageHead(), &namesTaken);
     m_recordTable.SetAt(entry->javaName, entry);

@@ -103,6 +103,9 @@ struct CRecordEntry {
     bool describedByRenamingAlias = false;
     bool unusable = false;
     CString error;  // why the record is unusable
+    // Its declared size does not hold its fields: no bridge code may copy it
+    // or pass it, so every type selection refuses it.
+    bool sizeDoesNotHoldFields = false;
     std::vector<CRecordField> fields;
     int firstDetailRow = 0;
     std::vector<std::unique_ptr<CTypeMapper>> recordMappers;  // by (by-reference flag, mode)

@@ -8,9 +8,11 @@
 
 #include <vector>
 
+const char kUnsupportedTypeText[] = "Unsupported Type";
+
 namespace {
 
-const char kUnsupportedType[] = "Unsupported Type";
+const char* const kUnsupportedType = kUnsupportedTypeText;
 const char kNestedPointers[] = "Nested pointers are not supported";
 
 // OLE_COLOR, the two font types and IEnumVARIANT.
@@ -556,6 +558,7 @@ CTypeMapper* FindNamedTypeMapper(IJobView* job, REFGUID guid, const char* name, 
     CString recordName(name);
     job->RecordRenameTable().Lookup(name, recordName);
     if (CRecordEntry* record = job->LookupRecord(recordName)) {
+        if (record->sizeDoesNotHoldFields) return Fail(error, kUnsupportedType);
         if (kind == kKindRecordFieldArrayElement)
             return Fail(error, "Nested record types in arrays of records are not supported");
         if (kind == kKindArrayElement) {
@@ -652,4 +655,59 @@ bool CheckParameters(IJobView* job, bool virtualCall, bool* virtualCallOnly, ITy
 
 CFixedArrayTypeMapper* FindOrCreateFixedArrayMapper(IJobView* job, CTypeMapper* element, int count) {
     return job->FixedArrayMapper(element, count);
+}
+
+namespace {
+
+// The bytes a value of `type` fills inside a record; 0 when they cannot be
+// told (only the field's offset is then held to the size).
+unsigned long long FieldBytes(ITypeInfo* info, const TYPEDESC& type, int depth) {
+    switch (type.vt) {
+    case VT_I1: case VT_UI1: return 1;
+    case VT_I2: case VT_UI2: case VT_BOOL: return 2;
+    case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_R4: case VT_ERROR: case VT_HRESULT: case VT_BSTR:
+    case VT_DISPATCH: case VT_UNKNOWN: case VT_PTR: case VT_SAFEARRAY: case VT_LPSTR: case VT_LPWSTR:
+    case VT_INT_PTR: case VT_UINT_PTR:
+        return 4;
+    case VT_R8: case VT_DATE: case VT_CY: case VT_I8: case VT_UI8: case VT_FILETIME: return 8;
+    case VT_VARIANT: case VT_DECIMAL: return 16;
+    case VT_CARRAY: {
+        if (!type.lpadesc) return 0;
+        unsigned long long bytes = FieldBytes(info, type.lpadesc->tdescElem, depth);
+        for (USHORT d = 0; d < type.lpadesc->cDims; ++d) bytes *= type.lpadesc->rgbounds[d].cElements;
+        return bytes;
+    }
+    case VT_USERDEFINED: break;
+    default: return 0;
+    }
+    ITypeInfo* target = nullptr;
+    if (depth > 8 || !info || FAILED(info->GetRefTypeInfo(type.hreftype, &target)) || !target) return 0;
+    unsigned long long bytes = 0;
+    TYPEATTR* attr = nullptr;
+    if (SUCCEEDED(target->GetTypeAttr(&attr)) && attr) {
+        switch (attr->typekind) {
+        case TKIND_ALIAS: bytes = FieldBytes(target, attr->tdescAlias, depth + 1); break;
+        case TKIND_ENUM: case TKIND_INTERFACE: case TKIND_DISPATCH: case TKIND_COCLASS: bytes = 4; break;
+        default: bytes = attr->cbSizeInstance; break;
+        }
+        target->ReleaseTypeAttr(attr);
+    }
+    target->Release();
+    return bytes;
+}
+
+}  // namespace
+
+bool RecordSizeHoldsItsFields(ITypeInfo* info, const TYPEATTR* attr) {
+    for (UINT v = 0; v < attr->cVars; ++v) {
+        VARDESC* var = nullptr;
+        if (FAILED(info->GetVarDesc(v, &var)) || !var) continue;
+        bool holds = true;
+        if (var->varkind == VAR_PERINSTANCE)
+            holds = attr->cbSizeInstance > 0 &&
+                    var->oInst + FieldBytes(info, var->elemdescVar.tdesc, 0) <= attr->cbSizeInstance;
+        info->ReleaseVarDesc(var);
+        if (!holds) return false;
+    }
+    return true;
 }

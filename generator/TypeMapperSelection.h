@@ -18,6 +18,8 @@ class CFixedArrayTypeMapper;
 enum { kContextParameter = 1, kContextRecordField = 2 };
 // Kinds of a named-type request.
 enum { kKindParameter = 1, kKindRecordField = 2, kKindArrayElement = 3, kKindRecordFieldArrayElement = 4 };
+// The message of a type that no mapper converts.
+extern const char kUnsupportedTypeText[];
 // The most parameters a function may have.
 constexpr int kMaxParameters = 100;
 
@@ -47,6 +49,13 @@ CTypeMapper* SelectSmallIntMapper(VARTYPE vt);
 bool CheckParameters(IJobView* job, bool virtualCall, bool* virtualCallOnly, ITypeInfo* info, ITypeInfo** interfaceInfoOut,
                      int& paramCount, const FUNCDESC* func, std::vector<CTypeMapper*>& paramMappers,
                      CTypeMapper** resultMapper, CString& error);
+
+// Whether a record's (or a union's) declared size holds every field it
+// describes: each field's offset plus its bytes within the size, and some
+// size at all when it has fields. A library may say otherwise (the
+// platform's writer lays out no record and leaves its size at none); such
+// a record has no layout a bridge could copy or pass on the stack.
+bool RecordSizeHoldsItsFields(ITypeInfo* info, const TYPEATTR* attr);
 
 // The job's fixed-array mapper of (element mapper, count), one per pair in a
 // run.

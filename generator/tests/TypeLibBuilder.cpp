@@ -372,6 +372,7 @@ bool AddNoteRecord(ICreateTypeLib2* lib) {
         VARDESC var = {};
         var.memid = static_cast<MEMBERID>(0x40000000 + index);
         var.varkind = VAR_PERINSTANCE;
+        var.oInst = 4 * index;
         if (field.cells) {
             var.elemdescVar.tdesc.vt = VT_CARRAY;
             var.elemdescVar.tdesc.lpadesc = cells;
@@ -385,6 +386,37 @@ bool AddNoteRecord(ICreateTypeLib2* lib) {
     }
     CoTaskMemFree(cells);
     return ok && SUCCEEDED(record->LayOut());
+}
+
+// Declares the size of the type at `index` of a saved library: the
+// platform's writer lays out no record and leaves its size at none, so a
+// record that holds its fields is finished here in the file itself (the
+// size word of the type's entry in the library's table of types), and read
+// back to be sure.
+bool SetSavedTypeSize(const std::string& path, UINT index, DWORD size) {
+    FILE* f = fopen(path.c_str(), "r+b");
+    if (!f) return false;
+    auto word = [f](long at) {
+        DWORD value = 0;
+        return fseek(f, at, SEEK_SET) == 0 && fread(&value, 4, 1, f) == 1 ? value : 0xFFFFFFFFu;
+    };
+    // The header (0x54 bytes, and one word more for a help-string library),
+    // the types' offsets in their table, then the segment directory whose
+    // first entry is that table.
+    bool ok = word(0) == 0x5446534D && index < word(0x20);
+    long types = 0x54 + ((word(0x14) & 0x100) ? 4 : 0);
+    long entry = static_cast<long>(word(types + 4 * static_cast<long>(word(0x20)))) +
+                 static_cast<long>(word(types + 4 * static_cast<long>(index)));
+    ok = ok && fseek(f, entry + 0x50, SEEK_SET) == 0 && fwrite(&size, 4, 1, f) == 1;
+    fclose(f);
+    ComPtr<ITypeLib> lib;
+    ComPtr<ITypeInfo> info;
+    if (!ok || FAILED(LoadTypeLib(Wide(path).c_str(), &lib)) || FAILED(lib->GetTypeInfo(index, &info))) return false;
+    TYPEATTR* attr = nullptr;
+    if (FAILED(info->GetTypeAttr(&attr)) || !attr) return false;
+    ok = attr->typekind == TKIND_RECORD && attr->cbSizeInstance == size;
+    info->ReleaseTypeAttr(attr);
+    return ok;
 }
 
 }  // namespace
@@ -440,6 +472,122 @@ bool WriteNotesLibrary(const std::string& path, const std::string& msxmlPath) {
     if (FAILED(iface->AddFuncDesc(1, &func)) || FAILED(iface->SetFuncAndParamNames(1, loadNames, 2)) ||
         FAILED(iface->LayOut()))
         return false;
-    if (!AddCoclass(lib, L"Notes", MakeGuid(0x5A1B0007, 0x40), iface)) return false;
-    return SUCCEEDED(lib->SaveAllChanges());
+    if (!AddCoclass(lib, L"Notes", MakeGuid(0x5A1B0007, 0x40), iface) || FAILED(lib->SaveAllChanges())) return false;
+    lib.p->Release();
+    lib.p = nullptr;
+    return SetSavedTypeSize(path, 0, 20);  // four fields from offset 0, the last of 8 bytes
+}
+
+const GUID kShortRecordSpansIid = MakeGuid(0x5A1B000A, 0x30);
+
+namespace {
+
+// One function of `iface` at `index`: HRESULT name(params), with the
+// parameters' flags as given.
+bool AddFunction(ICreateTypeInfo* iface, UINT index, const wchar_t* name, const wchar_t* param,
+                 std::vector<ELEMDESC> params) {
+    FUNCDESC func = {};
+    func.memid = static_cast<MEMBERID>(index + 1);
+    func.funckind = FUNC_PUREVIRTUAL;
+    func.invkind = INVOKE_FUNC;
+    func.callconv = CC_STDCALL;
+    func.cParams = static_cast<SHORT>(params.size());
+    func.lprgelemdescParam = params.data();
+    func.elemdescFunc.tdesc.vt = VT_HRESULT;
+    LPOLESTR names[] = {const_cast<LPOLESTR>(name), const_cast<LPOLESTR>(param)};
+    return SUCCEEDED(iface->AddFuncDesc(index, &func)) && SUCCEEDED(iface->SetFuncAndParamNames(index, names, 2));
+}
+
+}  // namespace
+
+bool WriteShortRecordLibrary(const std::string& path, DWORD declaredSize) {
+    ComPtr<ITypeInfo> dispatch;
+    if (!DispatchInfo(&dispatch)) return false;
+    ComPtr<ITypeLib> stdole;
+    ComPtr<ITypeInfo> unknown;
+    if (FAILED(LoadTypeLib(L"stdole2.tlb", &stdole)) || FAILED(stdole->GetTypeInfoOfGuid(IID_IUnknown, &unknown)))
+        return false;
+    ComPtr<ICreateTypeLib2> lib;
+    if (!NewLibrary(path, L"ShortRecordLib", MakeGuid(0x5A1B000A, 0x01), &lib)) return false;
+
+    ComPtr<ICreateTypeInfo> span;
+    if (FAILED(lib->CreateTypeInfo(const_cast<LPOLESTR>(L"Span"), TKIND_RECORD, &span))) return false;
+    span->SetGuid(MakeGuid(0x5A1B000A, 0x20));
+    const wchar_t* fieldNames[] = {L"a", L"b", L"c", L"d", L"e"};
+    for (UINT i = 0; i < 5; ++i) {
+        VARDESC var = {};
+        var.memid = static_cast<MEMBERID>(0x40000000 + i);
+        var.varkind = VAR_PERINSTANCE;
+        var.oInst = 4 * i;
+        var.elemdescVar.tdesc.vt = VT_I4;
+        if (FAILED(span->AddVarDesc(i, &var)) || FAILED(span->SetVarName(i, const_cast<LPOLESTR>(fieldNames[i]))))
+            return false;
+    }
+    if (FAILED(span->LayOut())) return false;
+    ComPtr<ITypeInfo> spanInfo;
+    spanInfo.p = InfoOf(span);
+
+    auto spanParam = [](HREFTYPE ref, TYPEDESC* pointee, bool pointer, USHORT flags) {
+        ELEMDESC elem = {};
+        elem.paramdesc.wParamFlags = flags;
+        pointee->vt = VT_USERDEFINED;
+        pointee->hreftype = ref;
+        if (pointer) {
+            elem.tdesc.vt = VT_PTR;
+            elem.tdesc.lptdesc = pointee;
+        } else {
+            elem.tdesc = *pointee;
+        }
+        return elem;
+    };
+
+    ComPtr<ICreateTypeInfo> spans;
+    if (FAILED(lib->CreateTypeInfo(const_cast<LPOLESTR>(L"ISpans"), TKIND_INTERFACE, &spans))) return false;
+    spans->SetGuid(kShortRecordSpansIid);
+    spans->SetTypeFlags(TYPEFLAG_FOLEAUTOMATION);
+    HREFTYPE baseRef = 0, spanRef = 0;
+    if (FAILED(spans->AddRefTypeInfo(unknown, &baseRef)) || FAILED(spans->AddImplType(0, baseRef)) ||
+        FAILED(spans->AddRefTypeInfo(spanInfo, &spanRef)))
+        return false;
+    TYPEDESC pointees[3] = {};
+    if (!AddFunction(spans, 0, L"Put", L"s", {spanParam(spanRef, &pointees[0], false, PARAMFLAG_FIN)}) ||
+        !AddFunction(spans, 1, L"Get", L"s",
+                     {spanParam(spanRef, &pointees[1], true, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL)}) ||
+        !AddFunction(spans, 2, L"PutRef", L"s", {spanParam(spanRef, &pointees[2], true, PARAMFLAG_FIN)}) ||
+        FAILED(spans->LayOut()))
+        return false;
+
+    ComPtr<ICreateTypeInfo> events;
+    if (FAILED(lib->CreateTypeInfo(const_cast<LPOLESTR>(L"ISpanEvents"), TKIND_INTERFACE, &events))) return false;
+    events->SetGuid(MakeGuid(0x5A1B000A, 0x31));
+    events->SetTypeFlags(TYPEFLAG_FOLEAUTOMATION);
+    HREFTYPE eventBaseRef = 0, eventSpanRef = 0;
+    if (FAILED(events->AddRefTypeInfo(dispatch, &eventBaseRef)) || FAILED(events->AddImplType(0, eventBaseRef)) ||
+        FAILED(events->AddRefTypeInfo(spanInfo, &eventSpanRef)))
+        return false;
+    TYPEDESC eventPointee = {};
+    ELEMDESC count = {};
+    count.tdesc.vt = VT_I4;
+    count.paramdesc.wParamFlags = PARAMFLAG_FIN;
+    if (!AddFunction(events, 0, L"Fired", L"s", {spanParam(eventSpanRef, &eventPointee, false, PARAMFLAG_FIN)}) ||
+        !AddFunction(events, 1, L"Ping", L"n", {count}) || FAILED(events->LayOut()))
+        return false;
+
+    ComPtr<ICreateTypeInfo> coclass;
+    if (FAILED(lib->CreateTypeInfo(const_cast<LPOLESTR>(L"Spans"), TKIND_COCLASS, &coclass))) return false;
+    coclass->SetGuid(MakeGuid(0x5A1B000A, 0x40));
+    coclass->SetTypeFlags(TYPEFLAG_FCANCREATE);
+    ComPtr<ITypeInfo> spansInfo, eventsInfo;
+    spansInfo.p = InfoOf(spans);
+    eventsInfo.p = InfoOf(events);
+    HREFTYPE spansRef = 0, eventsRef = 0;
+    if (FAILED(coclass->AddRefTypeInfo(spansInfo, &spansRef)) || FAILED(coclass->AddImplType(0, spansRef)) ||
+        FAILED(coclass->AddRefTypeInfo(eventsInfo, &eventsRef)) || FAILED(coclass->AddImplType(1, eventsRef)) ||
+        FAILED(coclass->SetImplTypeFlags(0, IMPLTYPEFLAG_FDEFAULT)) ||
+        FAILED(coclass->SetImplTypeFlags(1, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE)) ||
+        FAILED(coclass->LayOut()) || FAILED(lib->SaveAllChanges()))
+        return false;
+    lib.p->Release();
+    lib.p = nullptr;
+    return declaredSize == 0 || SetSavedTypeSize(path, 0, declaredSize);
 }

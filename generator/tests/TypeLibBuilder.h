@@ -35,7 +35,7 @@ bool WriteStdoleUserLibrary(const std::string& path, const std::vector<std::stri
 // IXMLDOMDocument** document), its coclass is Notes. Its record Note carries
 // documentation strings with a Windows path and non-ASCII letters, and
 // fields named "width", "Gr\xF6\xDF" "e" (code page 1252), "a\"b\\c?" and "cells"
-// (long[2]), each documented.
+// (long[2]), each documented, at offsets 0, 4, 8 and 12 of its 20 bytes.
 bool WriteNotesLibrary(const std::string& path, const std::string& msxmlPath);
 
 // A library "CoclassArgLib": the coclass Thing, whose default interface is
@@ -44,5 +44,14 @@ bool WriteNotesLibrary(const std::string& path, const std::string& msxmlPath);
 // whose method Use takes ([in] Thing* a, [in] Twin* b).
 bool WriteCoclassArgumentLibrary(const std::string& path);
 extern const GUID kCoclassUserIid;
+
+// A library "ShortRecordLib" whose record Span has five long fields at
+// offsets 0 to 16 while its size is declaredSize (0: none, as the
+// platform's writer leaves it). The interface ISpans (derived from IUnknown) has Put([in] Span s),
+// Get([out, retval] Span* s) and PutRef([in] Span* s); the coclass Spans
+// fires ISpanEvents (derived from IDispatch): Fired([in] Span s) and
+// Ping([in] long n).
+bool WriteShortRecordLibrary(const std::string& path, DWORD declaredSize);
+extern const GUID kShortRecordSpansIid;
 
 extern const GUID kImporterIid;

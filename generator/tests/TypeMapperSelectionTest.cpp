@@ -1,10 +1,12 @@
 #include "mappers/StaticTypeMappers.h"
+#include "TempFolder.h"
 #include "TestJob.h"
 #include "TypeLibBuilder.h"
 #include "TypeMapperSelection.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -396,4 +398,53 @@ TEST_F(ComTest, StandardOleTypes) {
     // Another alias with an identifier: the aliased type.
     EXPECT_EQ(select(5, false, error), &g_longMapper) << error;
     info->Release();
+}
+
+// A record whose declared size does not hold its fields (none at all, as
+// the platform's writer leaves it, or less than its last field reaches): no
+// bridge code may copy its fields into a buffer of that size, nor take it off
+// a caller's stack by it. Every function that takes or returns it is not
+// available, on both paths, and the event sink has no virtual-table form (it
+// cannot know how many words the caller pushes); its other event is still
+// written.
+TEST_F(ComTest, ARecordWhoseSizeDoesNotHoldItsFieldsIsNotConverted) {
+    for (DWORD declaredSize : {0u, 16u}) {
+        std::string size = std::to_string(declaredSize);
+        std::string path = FixturePath(("ShortRecord" + size + ".tlb").c_str());
+        ASSERT_TRUE(WriteShortRecordLibrary(path, declaredSize)) << size;
+        std::string out = TestOutputFolder() + "\\" + size;
+        CTestJob job;
+        job.SetOptions(path.c_str(), out.c_str(), "p", "C:\\lib\\JSpans.dll");
+        ASSERT_TRUE(job.Generate()) << size << " " << (job.messages.empty() ? "" : job.messages[0]);
+        job.FinishJob(true);
+        CRecordEntry* span = job.LookupRecord("Span");
+        ASSERT_NE(span, nullptr) << size;
+        ASSERT_EQ(span->fields.size(), 5u) << size;
+        EXPECT_TRUE(span->unusable) << size;
+
+        ITypeInfo* info = nullptr;
+        ASSERT_EQ(job.ReferencedLibraries()[0]->GetTypeInfoOfGuid(kShortRecordSpansIid, &info), S_OK) << size;
+        for (UINT index = 0; index < 3; ++index) {
+            FUNCDESC* func = nullptr;
+            ASSERT_EQ(info->GetFuncDesc(index, &func), S_OK) << size;
+            for (bool vtbl : {true, false}) {
+                std::vector<CTypeMapper*> mappers;
+                CTypeMapper* result = nullptr;
+                CString error;
+                int count = func->cParams;
+                EXPECT_FALSE(CheckParameters(&job, vtbl, nullptr, info, nullptr, count, func, mappers, &result, error))
+                    << size << " " << index << " " << vtbl;
+                EXPECT_STREQ(error, "Unsupported Type") << size << " " << index << " " << vtbl;
+            }
+            info->ReleaseFuncDesc(func);
+        }
+        info->Release();
+
+        std::string cpp = brivel::testing::ReadFileBytes(out + "\\JSpans.cpp");
+        ASSERT_NE(cpp.find("ISpanEventsHandlerImpl::Invoke"), std::string::npos) << size;
+        EXPECT_EQ(cpp.find("HandlerImpl::Event_"), std::string::npos) << size;
+        std::string listener = brivel::testing::ReadFileBytes(out + "\\p\\ISpanEvents.java");
+        EXPECT_NE(listener.find("// Function is not available: Unsupported Type"), std::string::npos) << size;
+        EXPECT_NE(listener.find(" Ping("), std::string::npos) << size;
+    }
 }

@@ -36,7 +36,8 @@ const char kTypeRefusal[] = "Argument type mismatch";
 const char kExceptionSignature[] = "(Ljava/lang/String;Ljava/lang/Throwable;)V";
 
 // A parameter as its caller pushes it: one value of `type`, or (a record
-// or union by value) `words` stack words.
+// or union by value) `words` stack words; kUnknownWords when no one can tell.
+constexpr int kUnknownWords = -1;
 struct StackSlot {
     const char* type = "void *";
     int words = 0;
@@ -46,7 +47,9 @@ struct StackSlot {
 // pointers and values of up to four bytes take a word, eight-byte values a
 // double, VARIANTs and DECIMALs their sixteen bytes, records and unions
 // their size in words; an alias is what it names. A __stdcall callee pops
-// exactly what its declaration says, so none of these may be a pointer.
+// exactly what its declaration says, so none of these may be a pointer. A
+// record whose declared size does not hold its fields has no size to trust:
+// its words are unknown.
 StackSlot StackSlotOf(ITypeInfo* info, const TYPEDESC& type) {
     StackSlot slot;
     switch (type.vt) {
@@ -60,9 +63,12 @@ StackSlot StackSlotOf(ITypeInfo* info, const TYPEDESC& type) {
     if (!info || FAILED(info->GetRefTypeInfo(type.hreftype, &target)) || !target) return slot;
     TYPEATTR* attr = nullptr;
     if (SUCCEEDED(target->GetTypeAttr(&attr)) && attr) {
+        bool record = attr->typekind == TKIND_RECORD || attr->typekind == TKIND_UNION;
         if (attr->typekind == TKIND_ALIAS)
             slot = StackSlotOf(target, attr->tdescAlias);
-        else if ((attr->typekind == TKIND_RECORD || attr->typekind == TKIND_UNION) && attr->cbSizeInstance > 4)
+        else if (record && !RecordSizeHoldsItsFields(target, attr))
+            slot.words = kUnknownWords;
+        else if (record && attr->cbSizeInstance > 4)
             slot.words = static_cast<int>((attr->cbSizeInstance + 3) / 4);
         target->ReleaseTypeAttr(attr);
     }
@@ -139,13 +145,16 @@ CString EventSignature(const EventRecord& record) {
 }
 
 // The slot table of a sink's virtual-table form: per slot the index of the
-// event record there, or -1. Empty when the sink cannot have that form.
+// event record there, or -1. Empty when the sink cannot have that form: an
+// event whose stack is unknown could not be taken off it.
 std::vector<int> BuildEventSlotTable(const std::vector<EventRecord>& records) {
     std::vector<int> table;
     int highest = -1;
     for (const EventRecord& record : records) {
         if (!record.present) continue;
         if (record.slot < 0) return table;
+        for (const StackSlot& slot : record.stackSlots)
+            if (slot.words == kUnknownWords) return table;
         if (record.slot > highest) highest = record.slot;
     }
     if (records.empty() || highest < 0 || highest + 1 > 4 * static_cast<int>(records.size()) + 400) return table;
