@@ -443,6 +443,10 @@ TEST_F(ComTest, ARecordWhoseSizeDoesNotHoldItsFieldsIsNotConverted) {
         std::string cpp = brivel::testing::ReadFileBytes(out + "\\JSpans.cpp");
         ASSERT_NE(cpp.find("ISpanEventsHandlerImpl::Invoke"), std::string::npos) << size;
         EXPECT_EQ(cpp.find("HandlerImpl::Event_"), std::string::npos) << size;
+        EXPECT_EQ(cpp.find("\"p/Span\""), std::string::npos) << size;  // no row in the record tables
+        std::string record = brivel::testing::ReadFileBytes(out + "\\p\\Span.java");
+        EXPECT_NE(record.find("throw new brivel.TavoException( \"This record type is not supported: Unsupported Type\" );"),
+                  std::string::npos) << size;
         std::string listener = brivel::testing::ReadFileBytes(out + "\\p\\ISpanEvents.java");
         EXPECT_NE(listener.find("// Function is not available: Unsupported Type"), std::string::npos) << size;
         EXPECT_NE(listener.find(" Ping("), std::string::npos) << size;
