@@ -11,6 +11,7 @@ import os
 import re
 
 from . import answers as A
+from . import checks as C
 from . import forms as F
 from . import kinds as K
 from . import library as L
@@ -63,11 +64,6 @@ def holder_element(kind):
             "Variant": "brivel.TavoVariant"}.get(word, kind.java)
 
 
-def is_bytes(kind, form):
-    """A byte behind a pointer: the generator passes a byte[] buffer."""
-    return kind in (K.I1, K.UI1) and not form.array and form.stars >= 1
-
-
 def expected(cell):
     """(result type, [parameter types]) of the cell's Java method."""
     k, f = cell.shape.kind, cell.shape.form
@@ -77,7 +73,7 @@ def expected(cell):
             return "boolean", []
         if f.array:
             return "void", [j + "[]" if f is F.ARR_IN else holder(k)]
-        if is_bytes(k, f):
+        if C.is_bytes(k, f):
             return "void", ["byte[]"]
         # An IN-only argument is handed over as its value, however passed.
         if not f.writes:
@@ -95,7 +91,7 @@ def expected(cell):
         return "void", [holder(k)]
     if f.result:
         return j, []
-    if is_bytes(k, f):
+    if C.is_bytes(k, f):
         return "void", ["byte[]"]
     if f.writes and not k.kind_word:
         return "void", [j + "[]"]
@@ -117,27 +113,33 @@ def array_lit(kind, values, element_type=None):
     return "new %s[] { %s }" % (element_type or kind.java, ", ".join(lit(kind, v) for v in values))
 
 
-def array_eq(kind, expr, values):
-    cast = kind.java if isinstance(kind, K.Record) else None
-    parts = ["%s != null" % expr, "%s.length == %d" % (expr, len(values))]
-    for i, v in enumerate(values):
-        element = "((%s) %s[%d])" % (cast, expr, i) if cast else "%s[%d]" % (expr, i)
-        parts.append(kind.j_eq(element, v))
-    return "(%s)" % " && ".join(parts)
-
-
-def written(form):
-    """The index of the value the callee writes (b for OUT and results, c for IN/OUT)."""
-    return 2 if form.inout else 1
-
-
-def array_values(kind, which):
-    a, b, c = kind.array_vals
-    return {0: [a, b], 1: [b, c, a], 2: [c]}[which]
-
-
 def owns(kind):
     return kind.java_object
+
+
+# The Java a cell's checks are written in (checks.py).
+JAVA = C.Terms(
+    not_null="%s != null", not_null_plain="%s != null", is_null="%s == null", length_is="%s.length == %d",
+    element=lambda kind, expr, i: ("((%s) %s[%d])" % (kind.java, expr, i) if isinstance(kind, K.Record)
+                                   else "%s[%d]" % (expr, i)),
+    one=lambda kind, expr: "%s[0]" % expr, byte="%s[0]", holder_array="%s.array",
+    eq=lambda kind, expr, value: kind.j_eq(expr, value), eq_in=lambda kind, expr, value: kind.j_eq_in(expr, value),
+    is_blank=lambda kind, expr: kind.j_is_blank(expr),
+    is_zero=lambda kind, expr: "!%s" % expr if kind.java == "boolean" else "%s == 0" % expr,
+    text_is=lambda expr, text: ("%s != null && %s.isEmpty()" % (expr, expr) if not text
+                                else "%s.equals(%s)" % (java_string(text), expr)),
+    date_is=lambda expr, fields: "Check.date(%d, %d, %d, %d, %d, %d).equals(%s)" % (fields + (expr,)),
+    variant_is_empty=lambda expr: "%s != null && %s.getVarType() == 0" % (expr, expr),
+    tone_is="Check.tone(%s, %d)", color_is=lambda expr, rgb: "Check.color(%s, %d, %d, %d)" % ((expr,) + rgb),
+    lit_in=lambda kind, value: kind.j_lit_in(value), array_lit=array_lit,
+    show=lambda kind, expr: kind.j_show(expr), show_array="Check.showArray(%s)", show_byte="String.valueOf(%s)",
+    one_element=lambda v: "%s != null && %s.length == 1" % (v, v),
+    has_bytes=lambda v: "%s != null && %s.length >= 1" % (v, v),
+    show_one=lambda kind, v: "(%s == null ? \"null\" : %s)" % (v, kind.j_show("%s[0]" % v)),
+    show_bytes=lambda v: "(%s == null ? \"null\" : String.valueOf(%s[0]))" % (v, v),
+    show_out_holder=lambda v: "(%s == null ? \"without a holder\" : Check.showArray(%s.array))" % (v, v),
+    show_holder_array=lambda expr: "%s == null ? \"null\" : Check.showArray(%s.array)" % (expr, expr),
+    expects="Cells.expect(%s, \"%s\", %s);")
 
 
 # ---------------------------------------------------------------- call cells
@@ -147,45 +149,35 @@ def call_parts(cell, var):
     (before the call, the call, the checks after it)."""
     k, f, m = cell.shape.kind, cell.shape.form, cell.shape.method
     a = k.values[0]
-    out = k.values[written(f)]
+    params = expected(cell)[1]
+    after = [JAVA.expect(check) for check in C.after_call(JAVA, cell, params)]
     if f.array:
         h = holder(k)
-        if f is F.ARR_IN or (f is F.ARR_IN_REF and expected(cell)[1][0].endswith("[]")):
-            return [], "%s.%s(%s);" % (var, m, array_lit(k, array_values(k, 0))), []
+        if params and params[0].endswith("[]"):
+            return [], "%s.%s(%s);" % (var, m, array_lit(k, C.array_values(k, 0))), after
         if f is F.ARR_RET and cell.path is not F.VTABLE:
-            return (["%s[] r = null;" % k.java], "r = c.own(%s.%s());" % (var, m),
-                    ["Cells.expect(%s, \"the result\", Check.showArray(r));" % array_eq(k, "r", array_values(k, 1))])
+            return ["%s[] r = null;" % k.java], "r = c.own(%s.%s());" % (var, m), after
         if f is F.ARR_RET:
-            return (["%s r = null;" % h], "r = c.own(%s.%s());" % (var, m),
-                    ["Cells.expect(r != null && %s, \"the result\", r == null ? \"null\" : Check.showArray(r.array));"
-                     % array_eq(k, "r.array", array_values(k, 1))])
+            return ["%s r = null;" % h], "r = c.own(%s.%s());" % (var, m), after
         # An out-only holder still holds the caller's old array: it must not go in.
-        initial = array_lit(k, array_values(k, 0), holder_element(k))
-        after = []
-        if f.writes:
-            after.append("Cells.expect(%s, \"the array\", Check.showArray(h.array));"
-                         % array_eq(k, "h.array", array_values(k, written(f))))
+        initial = array_lit(k, C.array_values(k, 0), holder_element(k))
         return ["%s h = c.own(new %s(%s));" % (h, h, initial)], "%s.%s(h);" % (var, m), after
     if f.result:
         call = "r = %s%s.%s()%s;" % ("c.own(" if owns(k) else "", var, m, ")" if owns(k) else "")
-        return (["%s r = %s;" % (k.java, "null" if k.j_blank() == "null" or owns(k) else k.j_blank())], call,
-                ["Cells.expect(%s, \"the result\", %s);" % (k.j_eq("r", out), k.j_show("r"))])
-    if is_bytes(k, f):
-        after = ["Cells.expect(%s, \"the byte\", String.valueOf(h[0]));" % k.j_eq("h[0]", out)] if f.writes else []
+        return ["%s r = %s;" % (k.java, "null" if k.j_blank() == "null" or owns(k) else k.j_blank())], call, after
+    if C.is_bytes(k, f):
         return ["byte[] h = new byte[] { %s };" % lit(k, a)], "%s.%s(h);" % (var, m), after
     if not f.writes:
-        return [], "%s.%s(%s);" % (var, m, k.j_lit_in(a)), []
+        return [], "%s.%s(%s);" % (var, m, k.j_lit_in(a)), after
     if k.kind_word:
-        return (["%s r = %s;" % (k.java, lit(k, a))], "%s.%s(r);" % (var, m),
-                ["Cells.expect(%s, \"the record\", %s);" % (k.j_eq("r", out), k.j_show("r"))])
+        return ["%s r = %s;" % (k.java, lit(k, a))], "%s.%s(r);" % (var, m), after
     # An out-only argument's array still holds the caller's old value, which
     # must not reach the callee (a VARIANT's holder too, whose old value the
     # callee would overwrite without freeing it).
     initial = k.j_lit_in(a)
     return (["%s[] h = %snew %s[] { %s }%s;" % (k.java, "c.own(" if owns(k) else "", k.java,
                                                initial, ")" if owns(k) else "")],
-            "%s.%s(h);" % (var, m),
-            ["Cells.expect(%s, \"the value\", %s);" % (k.j_eq("h[0]", out), k.j_show("h[0]"))])
+            "%s.%s(h);" % (var, m), after)
 
 
 def call_body(cell, var):
@@ -193,30 +185,13 @@ def call_body(cell, var):
     return before + [call] + after
 
 
-def empty_value(kind):
-    """What a result reads as when the server answered S_OK with VT_EMPTY:
-    VariantChangeType's conversion of an empty VARIANT, or null."""
-    if kind is K.GUID:
-        return "\"{00000000-0000-0000-0000-000000000000}\".equals(r)"
-    if isinstance(kind, (K.Interface, K.Record)):
-        return "r == null"
-    return {
-        "boolean": "!r", "String": "r != null && r.isEmpty()", "java.util.Date": "Check.date(1899, 12, 30, 0, 0, 0).equals(r)",
-        "brivel.TavoVariant": "r != null && r.getVarType() == 0", "matrix.shapes.Tone": "Check.tone(r, 0)",
-        "java.awt.Color": "Check.color(r, 0, 0, 0)",
-    }.get(kind.java, "r == 0")
-
-
-PRIMITIVES = ("boolean", "byte", "short", "int", "long", "float", "double")
-
-
 def passes_primitive(cell):
     """Whether the cell's IDispatch method takes its only argument, an IN
     value, as a Java primitive (nothing can come back in it)."""
     k, f = cell.shape.kind, cell.shape.form
-    if f.result or f.array or f.writes or is_bytes(k, f):
+    if f.result or f.array or f.writes or C.is_bytes(k, f):
         return False
-    return expected(T.Cell(cell.shape, F.DISPATCH))[1][0] in PRIMITIVES
+    return expected(T.Cell(cell.shape, F.DISPATCH))[1][0] in C.PRIMITIVES
 
 
 def empty_body(cell, var):
@@ -225,41 +200,14 @@ def empty_body(cell, var):
     argument comes back as its kind's empty value, and any other argument
     the caller holds keeps what it held (a value passed as a Java primitive
     has nothing to come back in)."""
-    k, f, m = cell.shape.kind, cell.shape.form, cell.shape.method
-    a = k.values[0]
+    m = cell.shape.method
     dispatch = T.Cell(cell.shape, F.DISPATCH)
-    before, call, after = call_parts(dispatch, var)
-    if f.result and f.array:
-        return before + [call, "Cells.expect(r == null, \"the result of an empty answer\", Check.showArray(r));"]
-    if f.result:
-        return before + [call, "Cells.expect(%s, \"the result of an empty answer\", %s);" % (empty_value(k), k.j_show("r"))]
-    kept = "the argument after an empty answer"
-    param = expected(dispatch)[1][0]
-    if f.array and param.endswith("[]"):
-        # The array goes in as it is: it keeps its elements.
-        return ["%s arg = %s;" % (param, array_lit(k, array_values(k, 0))), "%s.%s(arg);" % (var, m),
-                "Cells.expect(%s, \"%s\", Check.showArray(arg));" % (array_eq(k, "arg", array_values(k, 0)), kept)]
-    if f.array:
-        check = array_eq(k, "h.array", array_values(k, 0)) if f.reads else "h.array == null"
-        return before + [call, "Cells.expect(%s, \"%s\", Check.showArray(h.array));" % (check, kept)]
-    if is_bytes(k, f):
-        check = k.j_eq("h[0]", a) if f.reads else "h[0] == 0"
-        return before + [call, "Cells.expect(%s, \"%s\", String.valueOf(h[0]));" % (check, kept)]
-    if not f.writes:
-        if param in PRIMITIVES:
-            return before + [call]
-        return ["%s arg = %s;" % (param, k.j_lit_in(a)), "%s.%s(arg);" % (var, m),
-                "Cells.expect(%s, \"%s\", %s);" % (k.j_eq_in("arg", a), kept, k.j_show("arg"))]
-    held = "r" if k.kind_word else "h[0]"
-    check = k.j_eq_in(held, a) if f.reads else k.j_is_blank(held)
-    return before + [call, "Cells.expect(%s, \"%s\", %s);" % (check, kept, k.j_show(held))]
-
-
-def answer_is(k, expr, value):
-    """A Java test that the value is what an answer converts to (answers.in_java)."""
-    if k is K.TONE:
-        return "Check.tone(%s, %d)" % (expr, value)
-    return k.j_eq(expr, value)
+    before, call, _ = call_parts(dispatch, var)
+    param_types = expected(dispatch)[1]
+    arg, check = C.after_empty_answer(JAVA, dispatch, param_types)
+    if arg is not None:
+        return ["%s arg = %s;" % (param_types[0], arg), "%s.%s(arg);" % (var, m), JAVA.expect(check)]
+    return before + [call] + ([JAVA.expect(check)] if check else [])
 
 
 def wrong_body(cell, var, build):
@@ -277,16 +225,7 @@ def wrong_body(cell, var, build):
         if isinstance(e, A.Throws):
             lines.append("c.answerThrows(%s, %s, () -> %s.%s());" % (label, java_string(e.message), var, m))
             continue
-        if isinstance(e, A.NullResult):
-            check = "r == null"
-        elif isinstance(e, A.EmptyResult):
-            check = "r == null" if result.endswith("[]") else empty_value(k)
-        elif result.endswith("[]"):
-            parts = ["r != null", "r.length == %d" % len(e.value)]
-            parts += [answer_is(k, "r[%d]" % i, v) for i, v in enumerate(e.value)]
-            check = " && ".join(parts)
-        else:
-            check = answer_is(k, "r", e.value)
+        check = C.answer_check(JAVA, k, e, result.endswith("[]"))
         lines.append("c.answer(%s, () -> {" % label)
         lines.append("    %s r = %s;" % (result, get))
         lines.append("    Cells.expect(%s, \"the result\", %s);" % (check, show))
@@ -297,23 +236,14 @@ def wrong_body(cell, var, build):
 def failing_body(cell, var):
     """An IDispatch cell against the server that fails: the exception carries
     the server's description, and an IN/OUT argument keeps what it held."""
-    k, f, m = cell.shape.kind, cell.shape.form, cell.shape.method
-    before, call, after = call_parts(T.Cell(cell.shape, F.DISPATCH), var)
+    m = cell.shape.method
+    before, call, _ = call_parts(T.Cell(cell.shape, F.DISPATCH), var)
     lines = before + ["try {", "    " + call, "    throw new AssertionError(\"nothing was thrown\");",
                       "} catch (brivel.TavoException x) {",
                       "    Cells.expect(%s.equals(x.getMessage()), \"the exception\", x.getMessage());" % java_string("Failing " + m),
                       "}"]
-    if f.reads and f.writes:
-        if f.array:
-            lines.append("Cells.expect(%s, \"the array after a failure\", Check.showArray(h.array));"
-                         % array_eq(k, "h.array", array_values(k, 0)))
-        elif is_bytes(k, f):
-            lines.append("Cells.expect(%s, \"the byte after a failure\", String.valueOf(h[0]));" % k.j_eq("h[0]", k.values[0]))
-        elif k.kind_word:
-            lines.append("Cells.expect(%s, \"the record after a failure\", %s);" % (k.j_eq("r", k.values[0]), k.j_show("r")))
-        else:
-            lines.append("Cells.expect(%s, \"the value after a failure\", %s);" % (k.j_eq_in("h[0]", k.values[0]), k.j_show("h[0]")))
-    return lines
+    check = C.after_failure(JAVA, cell)
+    return lines + ([JAVA.expect(check)] if check else [])
 
 
 # ---------------------------------------------------------------- event cells
@@ -322,58 +252,28 @@ def listener_body(cell, params):
     """The body of the listener method of an event cell: checks what came in
     (complaint), hands back what the table says (when it can)."""
     k, f, m = cell.shape.kind, cell.shape.form, cell.shape.method
-    a = k.values[0]
-    out = k.values[written(f)]
     lines = ["String why = null;"]
     if f is F.RET:
         lines.append("c.heard(\"%s\", why);" % m)
         lines.append("return true;")
         return lines
     t = params[0]
-    if owns(k) or (f.array and k.holder_word in ("Comobj", "Variant")):
-        # What came in, as it came: the listener may replace it below.
-        if f.array and f is not F.ARR_IN:
+    # What came in, as it came: the listener may replace it below.
+    owned = C.listener_owns(k, f, t)
+    if owned:
+        lines.append({"holder": "c.own(v.array);", "value": "c.own(v);"}.get(owned, "c.own(v == null ? null : v.clone());"))
+    complaint = C.complaint(JAVA, cell, t)
+    if complaint:
+        lines.append(complaint)
+    back = C.handed_back(cell, t)
+    if back and back[0] == "array":
+        lines.append("v.array = %s;" % array_lit(k, back[1], holder_element(k)))
+        if owns(k):
             lines.append("c.own(v.array);")
-        elif t.endswith("[]"):
-            lines.append("c.own(v == null ? null : v.clone());")
-        else:
-            lines.append("c.own(v);")
-    # An out-only argument reaches the listener as the kind's empty value,
-    # whatever the caller's argument held (the server fires it poisoned).
-    if f.array:
-        if f.reads:
-            arr = "v" if f is F.ARR_IN else "v.array"
-            lines.append("if (!%s) why = \"the array \" + Check.showArray(%s);" % (array_eq(k, arr, array_values(k, 0)), arr))
-        elif f.out_only:
-            lines.append("if (v == null || v.array != null) why = \"the out-only array \" + (v == null ? \"without a holder\" : Check.showArray(v.array));")
-        if f.writes:
-            lines.append("v.array = %s;" % array_lit(k, array_values(k, written(f)), holder_element(k)))
-            if owns(k):
-                lines.append("c.own(v.array);")
-    elif t.endswith("[]") and not is_bytes(k, f):
-        if f.reads:
-            lines.append("if (!(v != null && v.length == 1 && %s)) why = \"the value \" + (v == null ? \"null\" : %s);"
-                         % (k.j_eq("v[0]", a), k.j_show("v[0]")))
-        elif f.out_only:
-            lines.append("if (!(v != null && v.length == 1 && %s)) why = \"the out-only value \" + (v == null ? \"null\" : %s);"
-                         % (k.j_is_blank("v[0]"), k.j_show("v[0]")))
-        if f.writes and k in (K.UNKNOWN, K.DISPATCH):
-            # Any object goes: one whose IUnknown is apart from its IDispatch.
-            lines.append("if (v != null && v.length == 1) v[0] = c.loose(%d);" % out)
-        elif f.writes:
-            lines.append("if (v != null && v.length == 1) v[0] = %s;" % lit(k, out))
-    elif is_bytes(k, f):
-        if f.reads:
-            lines.append("if (!(v != null && v.length >= 1 && %s)) why = \"the bytes \" + (v == null ? \"null\" : String.valueOf(v[0]));"
-                         % k.j_eq("v[0]", a))
-        elif f.out_only:
-            lines.append("if (!(v != null && v.length >= 1 && v[0] == 0)) why = \"the out-only bytes \" + (v == null ? \"null\" : String.valueOf(v[0]));")
-        if f.writes:
-            lines.append("if (v != null && v.length >= 1) v[0] = %s;" % lit(k, out))
-    elif f.reads:
-        lines.append("if (!(%s)) why = \"the value \" + %s;" % (k.j_eq("v", a), k.j_show("v")))
-    elif f.out_only:
-        lines.append("if (!(%s)) why = \"the out-only value \" + %s;" % (k.j_is_blank("v"), k.j_show("v")))
+    elif back:
+        how, value = back
+        lines.append("if (v != null && v.length %s) v[0] = %s;"
+                     % (">= 1" if how == "bytes" else "== 1", "c.loose(%d)" % value if how == "loose" else lit(k, value)))
     lines.append("c.heard(\"%s\", why);" % m)
     return lines
 

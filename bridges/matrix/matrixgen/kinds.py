@@ -14,8 +14,9 @@ import re
 from . import forms as F
 
 
-def cxx_wide(text):
-    """A C++ wide literal (L"..."), non-ASCII characters as universal names."""
+def escaped(text):
+    """The text inside a Java or C++ wide string literal: quotes and
+    backslashes escaped, non-ASCII characters as universal names."""
     out = []
     for ch in text:
         if ch == '"' or ch == "\\":
@@ -24,7 +25,12 @@ def cxx_wide(text):
             out.append(ch)
         else:
             out.append("\\u%04x" % ord(ch))
-    return 'L"%s"' % "".join(out)
+    return "".join(out)
+
+
+def cxx_wide(text):
+    """A C++ wide literal (L"..."), non-ASCII characters as universal names."""
+    return 'L"%s"' % escaped(text)
 
 
 def cxx_ansi(text):
@@ -36,15 +42,7 @@ def cxx_ansi(text):
 
 
 def java_string(text):
-    out = []
-    for ch in text:
-        if ch == '"' or ch == "\\":
-            out.append("\\" + ch)
-        elif ord(ch) < 128:
-            out.append(ch)
-        else:
-            out.append("\\u%04x" % ord(ch))
-    return '"%s"' % "".join(out)
+    return '"%s"' % escaped(text)
 
 
 class Kind:

@@ -9,6 +9,7 @@ import os
 import re
 
 from . import answers as A
+from . import checks as C
 from . import forms as F
 from . import java as J
 from . import kinds as K
@@ -43,15 +44,8 @@ def stack_bytes(params):
 
 
 def u16(text):
-    out = []
-    for ch in text:
-        if ch in '"\\':
-            out.append("\\" + ch)
-        elif ord(ch) < 128:
-            out.append(ch)
-        else:
-            out.append("\\u%04x" % ord(ch))
-    return 'u"%s"' % "".join(out)
+    """A C++ UTF-16 literal (u"...")."""
+    return 'u"%s"' % K.escaped(text)
 
 
 # ---------------------------------------------------------------- values
@@ -188,15 +182,35 @@ def element(k, array, i):
     return "c.J.ObjectAt(%s, %d)" % (array, i)
 
 
-def array_eq(k, array, values):
-    parts = ["(%s) != nullptr" % array, "c.J.Length(%s) == %d" % (array, len(values))]
-    parts += [eq(k, element(k, array, i), v) for i, v in enumerate(values)]
-    return "(%s)" % " && ".join(parts)
-
-
 def one(k, array):
     """Element 0 of a one-element array of the kind."""
     return element(k, array, 0)
+
+
+def shown(expr):
+    return "c.Show(%s)" % expr
+
+
+def shown_holder_array(holder):
+    """What shows a holder's array, or null without a holder."""
+    return shown('%s ? c.J.ObjectField(%s, "array") : nullptr' % (holder, holder))
+
+
+# The C++ a cell's checks are written in (checks.py).
+CPP = C.Terms(
+    not_null="(%s) != nullptr", not_null_plain="%s != nullptr", is_null="%s == nullptr",
+    length_is="c.J.Length(%s) == %d", element=element, one=one, byte="c.J.At<jbyte>(%s, 0)",
+    holder_array='c.J.ObjectField(%s, "array")', eq=eq, eq_in=eq_in, is_blank=is_blank,
+    is_zero=lambda kind, expr: "%s == 0" % expr, text_is=lambda expr, text: "c.J.TextIs(%s, %s)" % (expr, u16(text)),
+    date_is=lambda expr, fields: "c.J.DateIs(%s, %d, %d, %d, %d, %d, %d)" % ((expr,) + fields),
+    variant_is_empty="c.VariantIsType(%s, VT_EMPTY)", tone_is="c.J.EnumIs(%s, %d)",
+    color_is=lambda expr, rgb: "c.J.ColorIs(%s, %d, %d, %d)" % ((expr,) + rgb),
+    lit_in=lit_in, array_lit=array_lit, show=lambda kind, expr: shown(expr),
+    show_array=shown, show_byte=shown,
+    one_element=lambda v: "%s != nullptr && c.J.Length(%s) == 1" % (v, v), has_bytes="%s != nullptr",
+    show_one=lambda kind, v: shown(one(kind, v)), show_bytes=shown,
+    show_holder_array=shown_holder_array, show_out_holder=shown_holder_array,
+    expects="c.Expect(%s, \"%s\", %s);")
 
 
 # ---------------------------------------------------------------- call cells
@@ -217,41 +231,28 @@ def call_parts(cell, names, this):
     """(before, call, after) of a call cell, as C++ statements."""
     k, f = cell.shape.kind, cell.shape.form
     a = k.values[0]
-    out = k.values[J.written(f)]
     resolve, call = native_call(cell, names, this)
     before = [resolve]
     result, params = J.expected(cell)
+    after = [CPP.expect(check) for check in C.after_call(CPP, cell, params)]
     if f.array:
         holder = J.holder(k).replace(".", "/")
         if params and params[0].endswith("[]"):
-            return before, call(array_lit(k, J.array_values(k, 0))) + ";", []
-        if f is F.ARR_RET and result.endswith("[]"):
-            return (before + ["jobject r = nullptr;"], "r = c.Own(%s);" % call(),
-                    ["c.Expect(%s, \"the result\", c.Show(r));" % array_eq(k, "r", J.array_values(k, 1))])
+            return before, call(array_lit(k, C.array_values(k, 0))) + ";", after
         if f is F.ARR_RET:
-            return (before + ["jobject r = nullptr;"], "r = c.Own(%s);" % call(),
-                    ["c.Expect(r != nullptr && %s, \"the result\", c.Show(r ? c.J.ObjectField(r, \"array\") : nullptr));"
-                     % array_eq(k, 'c.J.ObjectField(r, "array")', J.array_values(k, 1))])
-        after = []
-        if f.writes:
-            after.append("c.Expect(%s, \"the array\", c.Show(c.J.ObjectField(h, \"array\")));"
-                         % array_eq(k, 'c.J.ObjectField(h, "array")', J.array_values(k, J.written(f))))
-        before.append("jobject h = c.Own(c.Holder(\"%s\", %s));" % (holder, array_lit(k, J.array_values(k, 0), True)))
+            return before + ["jobject r = nullptr;"], "r = c.Own(%s);" % call(), after
+        before.append("jobject h = c.Own(c.Holder(\"%s\", %s));" % (holder, array_lit(k, C.array_values(k, 0), True)))
         return before, call("h") + ";", after
     if f.result:
         t = jni_type(result)
         return (before + ["%s r = %s;" % (t, "0" if t != "jobject" else "nullptr")],
-                ("r = c.Own(%s);" if J.owns(k) else "r = %s;") % call(),
-                ["c.Expect(%s, \"the result\", c.Show(r));" % eq(k, "r", out)])
-    if J.is_bytes(k, f):
-        after = ["c.Expect(%s, \"the byte\", c.Show(c.J.At<jbyte>(h, 0)));" % eq(k, "c.J.At<jbyte>(h, 0)", out)] \
-            if f.writes else []
+                ("r = c.Own(%s);" if J.owns(k) else "r = %s;") % call(), after)
+    if C.is_bytes(k, f):
         return before + ["jobject h = c.J.Array<jbyte>('B', {%s});" % lit(k, a)], call("h") + ";", after
     if not f.writes:
-        return before, call(lit_in(k, a)) + ";", []
+        return before, call(lit_in(k, a)) + ";", after
     if k.kind_word:
-        return (before + ["jobject r = %s;" % lit(k, a)], call("r") + ";",
-                ["c.Expect(%s, \"the record\", c.Show(r));" % eq(k, "r", out)])
+        return before + ["jobject r = %s;" % lit(k, a)], call("r") + ";", after
     initial = lit_in(k, a)
     prim = array_type(k)
     if prim:
@@ -260,20 +261,7 @@ def call_parts(cell, names, this):
         make = 'c.J.ObjectArray("%s", {%s})' % (element_class(k), initial)
     if J.owns(k):
         make = "c.Own(%s)" % make
-    return (before + ["jobject h = %s;" % make], call("h") + ";",
-            ["c.Expect(%s, \"the value\", c.Show(%s));" % (eq(k, one(k, "h"), out), one(k, "h"))])
-
-
-def empty_value(k):
-    if k is K.GUID:
-        return 'c.J.TextIs(r, u"{00000000-0000-0000-0000-000000000000}")'
-    if isinstance(k, (K.Interface, K.Record)):
-        return "r == nullptr"
-    if isinstance(k, K.Numeric):
-        return "r == 0"
-    return {"String": 'c.J.TextIs(r, u"")', "java.util.Date": "c.J.DateIs(r, 1899, 12, 30, 0, 0, 0)",
-            "brivel.TavoVariant": "c.VariantIsType(r, VT_EMPTY)", "matrix.shapes.Tone": "c.J.EnumIs(r, 0)",
-            "java.awt.Color": "c.J.ColorIs(r, 0, 0, 0)"}[k.java]
+    return before + ["jobject h = %s;" % make], call("h") + ";", after
 
 
 def empty_answer(cell, names, this):
@@ -282,45 +270,13 @@ def empty_answer(cell, names, this):
     its kind's empty value, and any other argument the caller holds keeps
     what it held (a value passed as a Java primitive has nothing to come
     back in), as the VM's programs check it (java.empty_body)."""
-    k, f = cell.shape.kind, cell.shape.form
-    a = k.values[0]
     dispatch = T.Cell(cell.shape, F.DISPATCH)
-    before, call, after = call_parts(dispatch, names, this)
-    result, params = J.expected(dispatch)
-    kept = "the argument after an empty answer"
-    if f.result and f.array:
-        return before + [call, "c.Expect(r == nullptr, \"the result of an empty answer\", c.Show(r));"]
-    if f.result:
-        return before + [call, "c.Expect(%s, \"the result of an empty answer\", c.Show(r));" % empty_value(k)]
-    param = params[0]
-    if f.array and param.endswith("[]"):
+    before, call, _ = call_parts(dispatch, names, this)
+    arg, check = C.after_empty_answer(CPP, dispatch, J.expected(dispatch)[1])
+    if arg is not None:
         resolve, make_call = native_call(dispatch, names, this)
-        return [resolve, "jobject arg = %s;" % array_lit(k, J.array_values(k, 0)), make_call("arg") + ";",
-                "c.Expect(%s, \"%s\", c.Show(arg));" % (array_eq(k, "arg", J.array_values(k, 0)), kept)]
-    if f.array:
-        held = 'c.J.ObjectField(h, "array")'
-        check = array_eq(k, held, J.array_values(k, 0)) if f.reads else "%s == nullptr" % held
-        return before + [call, "c.Expect(%s, \"%s\", c.Show(%s));" % (check, kept, held)]
-    if J.is_bytes(k, f):
-        held = "c.J.At<jbyte>(h, 0)"
-        check = eq(k, held, a) if f.reads else "%s == 0" % held
-        return before + [call, "c.Expect(%s, \"%s\", c.Show(%s));" % (check, kept, held)]
-    if not f.writes:
-        if param in J.PRIMITIVES:
-            return before + [call]
-        resolve, make_call = native_call(dispatch, names, this)
-        return [resolve, "jobject arg = %s;" % lit_in(k, a), make_call("arg") + ";",
-                "c.Expect(%s, \"%s\", c.Show(arg));" % (eq_in(k, "arg", a), kept)]
-    held = "r" if k.kind_word else one(k, "h")
-    check = eq_in(k, held, a) if f.reads else is_blank(k, held)
-    return before + [call, "c.Expect(%s, \"%s\", c.Show(%s));" % (check, kept, held)]
-
-
-def answer_is(k, expr, value):
-    """A C++ test that the Java value is what an answer converts to (answers.in_java)."""
-    if k is K.TONE:
-        return "c.J.EnumIs(%s, %d)" % (expr, value)
-    return eq(k, expr, value)
+        return [resolve, "jobject arg = %s;" % arg, make_call("arg") + ";", CPP.expect(check)]
+    return before + [call] + ([CPP.expect(check)] if check else [])
 
 
 def wrong_answers(cell, names, this):
@@ -340,16 +296,7 @@ def wrong_answers(cell, names, this):
             lines.append("%s;" % get)
             lines.append("c.Answered(%s, %s);" % (label, K.java_string(e.message)))
             continue
-        if isinstance(e, A.NullResult):
-            check = "r == nullptr"
-        elif isinstance(e, A.EmptyResult):
-            check = "r == nullptr" if result.endswith("[]") else empty_value(k)
-        elif result.endswith("[]"):
-            parts = ["(r) != nullptr", "c.J.Length(r) == %d" % len(e.value)]
-            parts += [answer_is(k, element(k, "r", i), v) for i, v in enumerate(e.value)]
-            check = " && ".join(parts)
-        else:
-            check = answer_is(k, "r", e.value)
+        check = C.answer_check(CPP, k, e, result.endswith("[]"))
         lines.append("{")
         lines.append("    %s r = %s;" % (t, get))
         lines.append("    c.Answered(%s, nullptr);" % label)
@@ -359,7 +306,7 @@ def wrong_answers(cell, names, this):
 
 
 def cell_body(cell, names):
-    k, f = cell.shape.kind, cell.shape.form
+    f = cell.shape.form
     this = {"dispatch": "c.Disp()", "vtable": "c.Vtbl()", "empty": "c.Empty()", "failing": "c.Failing()",
             "wrong": "c.Wrong()"}[cell.path.name]
     as_dispatch = T.Cell(cell.shape, F.DISPATCH) if cell.path in (F.EMPTY, F.FAILING, F.WRONG) else cell
@@ -376,19 +323,8 @@ def cell_body(cell, names):
         if f.result:
             lines = [line for line in lines if not re.match(r"\w+ r = ", line)]
             lines = [line[len("r = "):] if line.startswith("r = ") else line for line in lines]
-        if f.reads and f.writes:
-            if f.array:
-                lines.append("c.Expect(%s, \"the array after a failure\", c.Show(c.J.ObjectField(h, \"array\")));"
-                             % array_eq(k, 'c.J.ObjectField(h, "array")', J.array_values(k, 0)))
-            elif J.is_bytes(k, f):
-                lines.append("c.Expect(%s, \"the byte after a failure\", c.Show(c.J.At<jbyte>(h, 0)));"
-                             % eq(k, "c.J.At<jbyte>(h, 0)", k.values[0]))
-            elif k.kind_word:
-                lines.append("c.Expect(%s, \"the record after a failure\", c.Show(r));" % eq(k, "r", k.values[0]))
-            else:
-                lines.append("c.Expect(%s, \"the value after a failure\", c.Show(%s));"
-                             % (eq_in(k, one(k, "h"), k.values[0]), one(k, "h")))
-        return lines
+        check = C.after_failure(CPP, cell)
+        return lines + ([CPP.expect(check)] if check else [])
     if after:
         lines.append("if (c.Threw()) return;")
     return lines + after
@@ -411,61 +347,31 @@ def listener_body(cell, params):
     """The handler of an event cell: checks what came in, hands back what the
     table says (when the listener can)."""
     k, f, m = cell.shape.kind, cell.shape.form, cell.shape.method
-    a = k.values[0]
-    out = k.values[J.written(f)]
     lines = ["std::string why;"]
     if f is F.RET:
         return lines + ['c.Heard("%s", why);' % m, "jvalue answer{};", "answer.z = JNI_TRUE;", "return answer;"]
     t = params[0]
     lines.insert(0, "%s v = %s;" % (jni_type(t), read_arg(t)))
-    # What came in is the listener's to release, as the VM's listener owns
-    # it (a one-element array's element: the listener may replace it).
-    if J.owns(k) or (f.array and k.holder_word in ("Comobj", "Variant")):
-        if f.array and f is not F.ARR_IN:
-            lines.append('c.Own(c.J.ObjectField(v, "array"));')
-        elif t.endswith("[]") and not f.array:
-            lines.append("if (v != nullptr) c.Own(c.J.ObjectAt(v, 0));")
+    owned = C.listener_owns(k, f, t)
+    if owned:
+        lines.append({"holder": 'c.Own(c.J.ObjectField(v, "array"));',
+                      "element": "if (v != nullptr) c.Own(c.J.ObjectAt(v, 0));"}.get(owned, "c.Own(v);"))
+    complaint = C.complaint(CPP, cell, t)
+    if complaint:
+        lines.append(complaint)
+    back = C.handed_back(cell, t)
+    prim = array_type(k)
+    if back and back[0] == "array":
+        lines.append("c.J.SetObjectField(v, \"array\", %s);" % array_lit(k, back[1], True))
+    elif back and back[0] == "loose":
+        lines.append("if (v != nullptr) c.J.PutObject(v, 0, c.Loose(%d));" % back[1])
+    elif back:
+        how, value = back
+        element_type = "jbyte" if how == "bytes" else prim[1] if prim else None
+        if element_type:
+            lines.append("if (v != nullptr) c.J.Put<%s>(v, 0, %s);" % (element_type, lit(k, value)))
         else:
-            lines.append("c.Own(v);")
-    # An out-only argument reaches the listener as the kind's empty value,
-    # whatever the caller's argument held (the server fires it poisoned).
-    if f.array:
-        arr = "v" if f is F.ARR_IN else 'c.J.ObjectField(v, "array")'
-        if f.reads:
-            lines.append("if (!%s) why = \"the array \" + c.Show(%s);" % (array_eq(k, arr, J.array_values(k, 0)), arr))
-        elif f.out_only:
-            lines.append("if (v == nullptr || %s != nullptr) why = \"the out-only array \" + c.Show(v ? %s : nullptr);"
-                         % (arr, arr))
-        if f.writes:
-            lines.append("c.J.SetObjectField(v, \"array\", %s);" % array_lit(k, J.array_values(k, J.written(f)), True))
-    elif t.endswith("[]") and not J.is_bytes(k, f):
-        if f.reads:
-            lines.append("if (!(v != nullptr && c.J.Length(v) == 1 && %s)) why = \"the value \" + c.Show(%s);"
-                         % (eq(k, one(k, "v"), a), one(k, "v") if array_type(k) else "c.J.ObjectAt(v, 0)"))
-        elif f.out_only:
-            lines.append("if (!(v != nullptr && c.J.Length(v) == 1 && %s)) why = \"the out-only value \" + c.Show(%s);"
-                         % (is_blank(k, one(k, "v")), one(k, "v") if array_type(k) else "c.J.ObjectAt(v, 0)"))
-        if f.writes:
-            prim = array_type(k)
-            if prim:
-                lines.append("if (v != nullptr) c.J.Put<%s>(v, 0, %s);" % (prim[1], lit(k, out)))
-            elif k in (K.UNKNOWN, K.DISPATCH):
-                # Any object goes: one whose IUnknown is apart from its IDispatch.
-                lines.append("if (v != nullptr) c.J.PutObject(v, 0, c.Loose(%d));" % out)
-            else:
-                lines.append("if (v != nullptr) c.J.PutObject(v, 0, %s);" % lit(k, out))
-    elif J.is_bytes(k, f):
-        if f.reads:
-            lines.append("if (!(v != nullptr && %s)) why = \"the bytes \" + c.Show(v);" % eq(k, "c.J.At<jbyte>(v, 0)", a))
-        elif f.out_only:
-            lines.append("if (!(v != nullptr && c.J.At<jbyte>(v, 0) == 0)) why = \"the out-only bytes \" + c.Show(v);")
-        if f.writes:
-            lines.append("if (v != nullptr) c.J.Put<jbyte>(v, 0, %s);" % lit(k, out))
-    elif f.reads:
-        lines.append("if (!(%s)) why = \"the value \" + c.Show(v);" % eq(k, "v", a))
-    else:
-        # An out value the listener takes by value: it cannot hand one back.
-        lines.append("if (!(%s)) why = \"the out-only value \" + c.Show(v);" % is_blank(k, "v"))
+            lines.append("if (v != nullptr) c.J.PutObject(v, 0, %s);" % lit(k, value))
     return lines + ['c.Heard("%s", why);' % m, "return jvalue{};"]
 
 
