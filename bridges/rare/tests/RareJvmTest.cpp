@@ -10,7 +10,6 @@
 
 #include <climits>
 #include <string>
-#include <type_traits>
 
 #include "ProgramFolder.h"
 #include "RareServers.h"
@@ -22,6 +21,26 @@ using brivel::testing::TakePendingException;
 using namespace rare;
 
 namespace {
+
+// Java's array of each element type, and the JNI functions that write and
+// read its elements.
+template <typename J>
+struct JavaArray;
+#define RARE_JAVA_ARRAY(J, Name)                                     \
+    template <>                                                      \
+    struct JavaArray<J> {                                            \
+        using type = J##Array;                                       \
+        static constexpr auto set = &JNIEnv::Set##Name##ArrayRegion; \
+        static constexpr auto get = &JNIEnv::Get##Name##ArrayRegion; \
+    };
+RARE_JAVA_ARRAY(jboolean, Boolean)
+RARE_JAVA_ARRAY(jbyte, Byte)
+RARE_JAVA_ARRAY(jshort, Short)
+RARE_JAVA_ARRAY(jint, Int)
+RARE_JAVA_ARRAY(jlong, Long)
+RARE_JAVA_ARRAY(jfloat, Float)
+RARE_JAVA_ARRAY(jdouble, Double)
+#undef RARE_JAVA_ARRAY
 
 class RareOnTheVm : public ::testing::Test {
 protected:
@@ -126,30 +145,21 @@ protected:
     }
     // Mixed made by its constructor (which makes its arrays), the values
     // written into its arrays; and read back as COM holds them.
-    template <typename J, typename S, size_t N, typename Set>
-    void ToJava(jobject obj, const char* field, const char* sig, const S (&values)[N], Set set) {
+    template <typename J, typename S, size_t N>
+    void ToJava(jobject obj, const char* field, const char* sig, const S (&values)[N]) {
         J elements[N];
         for (size_t i = 0; i < N; ++i) elements[i] = static_cast<J>(values[i]);
         auto array = env_->GetObjectField(obj, env_->GetFieldID(env_->GetObjectClass(obj), field, sig));
         ASSERT_NE(array, nullptr) << field;
-        (env_->*set)(static_cast<decltype(ArrayOf<J>())>(array), 0, static_cast<jsize>(N), elements);
+        (env_->*JavaArray<J>::set)(static_cast<typename JavaArray<J>::type>(array), 0, static_cast<jsize>(N), elements);
     }
-    template <typename J, typename S, size_t N, typename Get>
-    void FromJava(jobject obj, const char* field, const char* sig, S (&values)[N], Get get) {
+    template <typename J, typename S, size_t N>
+    void FromJava(jobject obj, const char* field, const char* sig, S (&values)[N]) {
         J elements[N] = {};
         auto array = env_->GetObjectField(obj, env_->GetFieldID(env_->GetObjectClass(obj), field, sig));
         ASSERT_NE(array, nullptr) << field;
-        (env_->*get)(static_cast<decltype(ArrayOf<J>())>(array), 0, static_cast<jsize>(N), elements);
+        (env_->*JavaArray<J>::get)(static_cast<typename JavaArray<J>::type>(array), 0, static_cast<jsize>(N), elements);
         for (size_t i = 0; i < N; ++i) values[i] = static_cast<S>(elements[i]);
-    }
-    template <typename J> static auto ArrayOf() {
-        if constexpr (std::is_same_v<J, jboolean>) return jbooleanArray();
-        else if constexpr (std::is_same_v<J, jbyte>) return jbyteArray();
-        else if constexpr (std::is_same_v<J, jshort>) return jshortArray();
-        else if constexpr (std::is_same_v<J, jint>) return jintArray();
-        else if constexpr (std::is_same_v<J, jlong>) return jlongArray();
-        else if constexpr (std::is_same_v<J, jfloat>) return jfloatArray();
-        else return jdoubleArray();
     }
     jobject JavaMixed(const Mixed& m) {
         jclass cls = Class("rare/rows/Mixed");
@@ -157,32 +167,20 @@ protected:
         EXPECT_NE(obj, nullptr) << Thrown();
         if (!obj) return nullptr;
         jboolean flags[2] = {m.flags[0] != VARIANT_FALSE, m.flags[1] != VARIANT_FALSE};
-        ToJava<jboolean>(obj, "flags", "[Z", flags, &JNIEnv::SetBooleanArrayRegion);
-        ToJava<jbyte>(obj, "bytes", "[B", m.bytes, &JNIEnv::SetByteArrayRegion);
-        ToJava<jbyte>(obj, "chars", "[B", m.chars, &JNIEnv::SetByteArrayRegion);
-        ToJava<jshort>(obj, "ushorts", "[S", m.ushorts, &JNIEnv::SetShortArrayRegion);
-        ToJava<jint>(obj, "ulongs", "[I", m.ulongs, &JNIEnv::SetIntArrayRegion);
-        ToJava<jlong>(obj, "hypers", "[J", m.hypers, &JNIEnv::SetLongArrayRegion);
-        ToJava<jfloat>(obj, "floats", "[F", m.floats, &JNIEnv::SetFloatArrayRegion);
-        ToJava<jdouble>(obj, "doubles", "[D", m.doubles, &JNIEnv::SetDoubleArrayRegion);
-        ToJava<jint>(obj, "ints", "[I", m.ints, &JNIEnv::SetIntArrayRegion);
-        ToJava<jint>(obj, "uints", "[I", m.uints, &JNIEnv::SetIntArrayRegion);
+        ToJava<jboolean>(obj, "flags", "[Z", flags);
+        EachMixedArray(m, [&](const char* field, const char* sig, auto element, const auto& values) {
+            ToJava<decltype(element)>(obj, field, sig, values);
+        });
         return obj;
     }
     Mixed MixedOf(jobject obj) {
         Mixed m = {};
         jboolean flags[2] = {};
-        FromJava<jboolean>(obj, "flags", "[Z", flags, &JNIEnv::GetBooleanArrayRegion);
+        FromJava<jboolean>(obj, "flags", "[Z", flags);
         for (int i = 0; i < 2; ++i) m.flags[i] = flags[i] ? VARIANT_TRUE : VARIANT_FALSE;
-        FromJava<jbyte>(obj, "bytes", "[B", m.bytes, &JNIEnv::GetByteArrayRegion);
-        FromJava<jbyte>(obj, "chars", "[B", m.chars, &JNIEnv::GetByteArrayRegion);
-        FromJava<jshort>(obj, "ushorts", "[S", m.ushorts, &JNIEnv::GetShortArrayRegion);
-        FromJava<jint>(obj, "ulongs", "[I", m.ulongs, &JNIEnv::GetIntArrayRegion);
-        FromJava<jlong>(obj, "hypers", "[J", m.hypers, &JNIEnv::GetLongArrayRegion);
-        FromJava<jfloat>(obj, "floats", "[F", m.floats, &JNIEnv::GetFloatArrayRegion);
-        FromJava<jdouble>(obj, "doubles", "[D", m.doubles, &JNIEnv::GetDoubleArrayRegion);
-        FromJava<jint>(obj, "ints", "[I", m.ints, &JNIEnv::GetIntArrayRegion);
-        FromJava<jint>(obj, "uints", "[I", m.uints, &JNIEnv::GetIntArrayRegion);
+        EachMixedArray(m, [&](const char* field, const char* sig, auto element, auto& values) {
+            FromJava<decltype(element)>(obj, field, sig, values);
+        });
         return m;
     }
     // A listener of the class, its sink made by its constructor.
@@ -197,17 +195,6 @@ protected:
 
     JNIEnv* env_ = nullptr;
 };
-
-HRESULT Fire(IDispatch* sink, DISPID id, VARIANT* arg) {
-    DISPPARAMS params = {arg, nullptr, 1, 0};
-    UINT argErr = 99;
-    return sink->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, &argErr);
-}
-
-template <typename F>
-F Slot(IDispatch* sink, int event) {
-    return reinterpret_cast<F>((*reinterpret_cast<void***>(sink))[7 + event - 1]);
-}
 
 const char kDateArg[] = "(Ljava/util/Date;)V";
 
@@ -289,22 +276,11 @@ TEST_F(RareOnTheVm, RecordsWithFixedSizeArraysCrossBothWays) {
     VtableServer server(&unused);
     jobject obj = Wrap("rare/rows/IRowsVtbl", server.rows());
     ASSERT_NE(obj, nullptr);
-    const Row empty = {};
-    const char kRowArg[] = "(Lrare/rows/Row;)V";
-    const struct {
-        const char* name;
-        Row received;
-        Row javaAfter;
-    } calls[] = {
-        {"RowIn", kRowSent, kRowSent},
-        {"RowInRef", kRowSent, kRowSent},
-        {"RowOut", empty, kRowAnswered},
-        {"RowInOut", kRowSent, kRowAnswered},
-    };
-    for (const auto& c : calls) {
-        SCOPED_TRACE(c.name);
+    for (const auto& c : kRecordCalls) {
+        std::string name = std::string("Row") + c.form;
+        SCOPED_TRACE(name);
         jobject row = JavaRow(kRowSent);
-        CallWith(obj, c.name, kRowArg, row);
+        CallWith(obj, name.c_str(), "(Lrare/rows/Row;)V", row);
         EXPECT_EQ(Thrown(), "");
         EXPECT_TRUE(SameRow(server.receivedRow, c.received)) << ShowRow(server.receivedRow);
         EXPECT_TRUE(SameRow(RowOf(row), c.javaAfter)) << ShowRow(RowOf(row));
@@ -322,16 +298,7 @@ TEST_F(RareOnTheVm, RecordsWithFixedSizeArraysCrossBothWays) {
 
     IDispatch* sink = Listen("rare/test/RowsListener");
     ASSERT_NE(sink, nullptr);
-    Row source = kRowSent;
-    EXPECT_EQ(Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row)>(sink, 1)(sink, source), S_OK);
-    EXPECT_EQ(Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row*)>(sink, 2)(sink, &source), S_OK);
-    EXPECT_TRUE(SameRow(source, kRowSent));
-    memset(&source, 0x5A, sizeof source);
-    EXPECT_EQ(Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row*)>(sink, 3)(sink, &source), S_OK);
-    EXPECT_TRUE(SameRow(source, empty)) << ShowRow(source);
-    source = kRowSent;
-    EXPECT_EQ(Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row*)>(sink, 4)(sink, &source), S_OK);
-    EXPECT_TRUE(SameRow(source, kRowSent)) << ShowRow(source);
+    EXPECT_EQ(FireRowEvents(sink), "");
     const std::string sent = "(5 [1, -2, 2147483647] [-1, 32767]) ";
     EXPECT_EQ(StaticText("rare/test/RowsListener", "heard"),
               "RowIn" + sent + "RowInRef" + sent + "RowOut(0 [0, 0, 0] [0, 0]) RowInOut" + sent);

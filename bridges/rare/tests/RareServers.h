@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <jni.h>
 #include <oleauto.h>
 
 #include <cstring>
@@ -100,17 +101,50 @@ inline std::string ShowRow(const Row& r) {
            std::to_string(r.cells[2]) + "] [" + std::to_string(r.marks[0]) + " " + std::to_string(r.marks[1]) + "]";
 }
 
+// Mixed's arrays but its flags, in the order of its fields: each with its
+// Java field, that field's signature and a value of the Java element type
+// it travels as (`each(name, signature, jbyte(), m.bytes)`). The flags are
+// VARIANT_BOOL in COM and boolean in Java: each test converts them itself.
+template <typename M, typename Each>
+void EachMixedArray(M& m, Each each) {
+    each("bytes", "[B", jbyte(), m.bytes);
+    each("chars", "[B", jbyte(), m.chars);
+    each("ushorts", "[S", jshort(), m.ushorts);
+    each("ulongs", "[I", jint(), m.ulongs);
+    each("hypers", "[J", jlong(), m.hypers);
+    each("floats", "[F", jfloat(), m.floats);
+    each("doubles", "[D", jdouble(), m.doubles);
+    each("ints", "[I", jint(), m.ints);
+    each("uints", "[I", jint(), m.uints);
+}
+
+// The calls that take a record (Row through IRowsVtbl, Grid through
+// IGridsDisp), by the end of their name: what the server must get, and what
+// the Java record holds afterwards; each call sends kRowSent.
+struct RecordCall {
+    const char* form;
+    Row received;
+    Row javaAfter;
+};
+const RecordCall kRecordCalls[] = {
+    {"In", kRowSent, kRowSent},
+    {"InRef", kRowSent, kRowSent},
+    {"Out", {}, kRowAnswered},
+    {"InOut", kRowSent, kRowAnswered},
+};
+
 // ---- COM objects of the test
 
-// An object the bridge can only tell by its identity: an MSXML node as far
-// as the known-interface mapper's code goes (it answers IXMLDOMNode's
-// identifier with its IDispatch). Its count starts with the test's own
-// reference.
-class Node : public IDispatch {
+// The IUnknown and IDispatch of the test's objects: they answer IUnknown,
+// IDispatch and `also` (IDispatch unless given), count references without
+// ever deleting themselves (the test owns them, and its own reference is
+// the count's first), and have no type information and no names.
+class TestDispatch : public IDispatch {
 public:
+    explicit TestDispatch(const IID& also = IID_IDispatch) : also_(also) {}
     STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
         if (!out) return E_POINTER;
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, kNodeIid)) {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, also_)) {
             *out = static_cast<IDispatch*>(this);
             AddRef();
             return S_OK;
@@ -123,36 +157,32 @@ public:
     STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
     LONG refs() const { return refs_; }
 
 private:
+    IID also_;
     LONG refs_ = 1;
+};
+
+// An object the bridge can only tell by its identity: an MSXML node as far
+// as the known-interface mapper's code goes (it answers IXMLDOMNode's
+// identifier with its IDispatch). Its count starts with the test's own
+// reference.
+class Node : public TestDispatch {
+public:
+    Node() : TestDispatch(kNodeIid) {}
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
 };
 
 // DRareCalls, served through IDispatch::Invoke by DISPID as a server that
 // checks types does: a file time must come as VT_FILETIME, a node as
 // VT_DISPATCH, an in/out node as VT_BYREF | VT_DISPATCH. What it got is kept
 // for the test; `answer` is FiletimeRet's result (handed over as it is).
-class DispatchServer : public IDispatch {
+class DispatchServer : public TestDispatch {
 public:
     explicit DispatchServer(Node* answerNode) : answerNode_(answerNode) { VariantInit(&answer); }
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
-            *out = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
-    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                         UINT* argErr) override {
         UINT wanted = (id == 2 || id == 5) ? 0 : 1;
@@ -190,7 +220,6 @@ public:
             return DISP_E_MEMBERNOTFOUND;
         }
     }
-    LONG refs() const { return refs_; }
 
     VARIANT answer;
     FILETIME receivedFiletime = {0xDEADBEEF, 0xDEADBEEF};
@@ -198,7 +227,6 @@ public:
 
 private:
     Node* answerNode_;
-    LONG refs_ = 1;
 };
 
 // IRareVtbl and IRowsVtbl, as the libraries declare them.
@@ -302,22 +330,8 @@ private:
 // elements, and answers an array of kRowAnswered and kRowSent. Its
 // records' fields are numbers: they are written as bytes (Wine's
 // RecordCopy leaves a fixed-size array field out).
-class GridServer : public IDispatch {
+class GridServer : public TestDispatch {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
-            *out = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
-    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                         UINT* argErr) override {
         UINT wanted = (id == 5 || id == 8) ? 0 : 1;
@@ -362,7 +376,6 @@ public:
         if (id == 3 || id == 4) *record = kRowAnswered;
         return id <= 4 ? S_OK : DISP_E_MEMBERNOTFOUND;
     }
-    LONG refs() const { return refs_; }
 
     Row received = {-1, {-1, -1, -1}, {-1, -1}};
     Row receivedArray[2] = {};
@@ -403,8 +416,55 @@ private:
         SafeArrayUnaccessData(array);
         return array;
     }
-
-    LONG refs_ = 1;
 };
+
+// ---- events
+
+// Fires an event through a sink's IDispatch::Invoke with one argument.
+inline HRESULT Fire(IDispatch* sink, DISPID id, VARIANT* arg, UINT* argErr = nullptr) {
+    UINT unused = 99;
+    DISPPARAMS params = {arg, nullptr, 1, 0};
+    return sink->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, argErr ? argErr : &unused);
+}
+
+// The n-th event method of a dual event interface's sink (after IDispatch's seven).
+template <typename F>
+F Slot(IDispatch* sink, int event) {
+    return reinterpret_cast<F>((*reinterpret_cast<void***>(sink))[7 + event - 1]);
+}
+
+// Fires a record's four events as a source does: IN by value (event 1) and,
+// through a pointer, IN (2), OUT (3; its incoming bytes are poisoned: they
+// are nobody's) and IN/OUT (4); `fire(event, record)` fires one. A listener
+// hands no record back: an IN record is left as it came, an out-only one
+// empty, an IN/OUT one as it came. Answers what went otherwise ("" when
+// nothing did).
+template <typename FireOne>
+std::string FireRecordEvents(FireOne fire) {
+    std::string wrong;
+    auto fired = [&](int event, Row* record) {
+        HRESULT hr = fire(event, record);
+        if (hr != S_OK) wrong += "event " + std::to_string(event) + " answered " + std::to_string(hr) + "; ";
+    };
+    Row source = kRowSent;
+    fired(1, &source);
+    fired(2, &source);
+    if (!SameRow(source, kRowSent)) wrong += "an IN record was changed: " + ShowRow(source) + "; ";
+    memset(&source, 0x5A, sizeof source);
+    fired(3, &source);
+    if (!SameRow(source, Row{})) wrong += "the out-only record is not empty: " + ShowRow(source) + "; ";
+    source = kRowSent;
+    fired(4, &source);
+    if (!SameRow(source, kRowSent)) wrong += "the IN/OUT record was changed: " + ShowRow(source) + "; ";
+    return wrong;
+}
+
+// The same into the virtual-table sink of IRowsEvents.
+inline std::string FireRowEvents(IDispatch* sink) {
+    return FireRecordEvents([sink](int event, Row* row) {
+        return event == 1 ? Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row)>(sink, 1)(sink, *row)
+                          : Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row*)>(sink, event)(sink, row);
+    });
+}
 
 }  // namespace rare

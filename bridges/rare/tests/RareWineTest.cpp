@@ -22,10 +22,12 @@ namespace {
 
 using namespace rare;
 
-// Mixed's fields and their Java signatures.
-const char* const kMixedFields[][2] = {{"flags", "[Z"},   {"bytes", "[B"},  {"chars", "[B"},   {"ushorts", "[S"},
-                                       {"ulongs", "[I"},  {"hypers", "[J"}, {"floats", "[F"},  {"doubles", "[D"},
-                                       {"ints", "[I"},    {"uints", "[I"}};
+// What a listener of a record's four events hears, in order (the events of
+// `name` In, InRef, Out and InOut): the source's record, an out-only one empty.
+std::string HeardRecords(const std::string& name) {
+    std::string sent = "(" + ShowRow(kRowSent) + ") ";
+    return name + "In" + sent + name + "InRef" + sent + name + "Out(" + ShowRow(Row{}) + ") " + name + "InOut" + sent;
+}
 
 // ---- natives
 
@@ -33,6 +35,9 @@ typedef void(JNICALL* ObjectArgNative)(JNIEnv*, jobject, jobject);
 typedef jobject(JNICALL* ObjectResultNative)(JNIEnv*, jobject);
 typedef jboolean(JNICALL* ListenerInitNative)(JNIEnv*, jobject);
 typedef void(JNICALL* ReleaseNative)(JNIEnv*, jobject);
+
+const char kRowRet[] = "Java_rare_rows_IRowsVtbl_RowRet@8";
+const char kRowsListenerInit[] = "Java_rare_rows_IRowsEvents__1_1TavoEventListenerInit@8";
 
 class RareUnderWine : public BridgeUnderWine {
 protected:
@@ -53,7 +58,11 @@ protected:
         }
         java_.DefineClass("rare/rows/Mixed", "brivel/TavoRecord");
         java_.DeclareMethod("rare/rows/Mixed", "<init>", "()V");
-        for (const auto& field : kMixedFields) java_.DeclareField("rare/rows/Mixed", field[0], field[1]);
+        java_.DeclareField("rare/rows/Mixed", "flags", "[Z");
+        Mixed fields = {};
+        EachMixedArray(fields, [&](const char* field, const char* sig, auto, const auto&) {
+            java_.DeclareField("rare/rows/Mixed", field, sig);
+        });
         java_.DefineClass("rare/rows/IGridsDisp", "brivel/TavoObject");
         java_.DeclareMethod("rare/rows/IGridsDisp", "<init>", "()V");
         java_.DefineClass("rare/rows/DGridsEvents", "brivel/TavoEventListener");
@@ -150,15 +159,9 @@ protected:
         jobject obj = java_.New("rare/rows/Mixed");
         jboolean flags[2] = {m.flags[0] != VARIANT_FALSE, m.flags[1] != VARIANT_FALSE};
         java_.SetObjectField(obj, "flags", JavaArray<jboolean>('Z', flags));
-        java_.SetObjectField(obj, "bytes", JavaArray<jbyte>('B', m.bytes));
-        java_.SetObjectField(obj, "chars", JavaArray<jbyte>('B', m.chars));
-        java_.SetObjectField(obj, "ushorts", JavaArray<jshort>('S', m.ushorts));
-        java_.SetObjectField(obj, "ulongs", JavaArray<jint>('I', m.ulongs));
-        java_.SetObjectField(obj, "hypers", JavaArray<jlong>('J', m.hypers));
-        java_.SetObjectField(obj, "floats", JavaArray<jfloat>('F', m.floats));
-        java_.SetObjectField(obj, "doubles", JavaArray<jdouble>('D', m.doubles));
-        java_.SetObjectField(obj, "ints", JavaArray<jint>('I', m.ints));
-        java_.SetObjectField(obj, "uints", JavaArray<jint>('I', m.uints));
+        EachMixedArray(m, [&](const char* field, const char* sig, auto element, const auto& values) {
+            java_.SetObjectField(obj, field, JavaArray<decltype(element)>(sig[1], values));
+        });
         return obj;
     }
     // The Java record's values as COM holds them (true is VARIANT_TRUE).
@@ -167,24 +170,60 @@ protected:
         jboolean flags[2] = {};
         FromJava<jboolean>(obj, "flags", flags);
         for (int i = 0; i < 2; ++i) m.flags[i] = flags[i] ? VARIANT_TRUE : VARIANT_FALSE;
-        FromJava<jbyte>(obj, "bytes", m.bytes);
-        FromJava<jbyte>(obj, "chars", m.chars);
-        FromJava<jshort>(obj, "ushorts", m.ushorts);
-        FromJava<jint>(obj, "ulongs", m.ulongs);
-        FromJava<jlong>(obj, "hypers", m.hypers);
-        FromJava<jfloat>(obj, "floats", m.floats);
-        FromJava<jdouble>(obj, "doubles", m.doubles);
-        FromJava<jint>(obj, "ints", m.ints);
-        FromJava<jint>(obj, "uints", m.uints);
+        EachMixedArray(m, [&](const char* field, const char*, auto element, auto& values) {
+            FromJava<decltype(element)>(obj, field, values);
+        });
         return m;
     }
     // A listener of `className`, its sink made by its own init native.
-    IDispatch* Listen(HMODULE bridge, const char* className, const char* init, jobject* listener) {
-        *listener = java_.New(className);
+    IDispatch* Listen(HMODULE bridge, const char* className, const char* init) {
+        jobject listener = java_.New(className);
         auto native = brivel::ProcAddress<ListenerInitNative>(bridge, init);
         EXPECT_NE(native, nullptr) << init;
-        if (!native || !Call(native, *listener)) return nullptr;
-        return reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(*listener, "__TavoEventSink")));
+        if (!native || !Call(native, listener)) return nullptr;
+        return reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(listener, "__TavoEventSink")));
+    }
+    // The sinks of listeners of RareShapes' dispinterface and dual event interface.
+    std::pair<IDispatch*, IDispatch*> ListenToShapes() {
+        return {Listen(bridge_, "rare/test/DispatchListener",
+                       "Java_rare_shapes_DRareEvents__1_1TavoEventListenerInit@8"),
+                Listen(bridge_, "rare/test/VtableListener",
+                       "Java_rare_shapes_IRareEvents__1_1TavoEventListenerInit@8")};
+    }
+
+    // Hears a record's events (<name>In, InRef, Out, InOut) into `heard` as
+    // "<event>(<record>) "; then `answer(event, record)` writes into the
+    // listener's Java record (what the sink must not send back).
+    template <typename Answer>
+    void HearRecords(const std::string& name, std::string* heard, Answer answer) {
+        for (const auto& c : kRecordCalls) {
+            std::string event = name + c.form;
+            java_.OnCall(event, [this, heard, event, answer](jobject, fakejava::Args& args) {
+                jobject record = args.Object();
+                *heard += event + "(" + (record ? ShowRow(RowOf(record)) : "null") + ") ";
+                if (record) answer(event, record);
+                return jvalue{};
+            });
+        }
+    }
+
+    // A record's calls (kRecordCalls) through the natives <natives><form><argument>
+    // on obj, each sending kRowSent in a new record of `recordClass`: what the
+    // server received (`received`, the server's own), and what the Java
+    // record holds afterwards.
+    void CallWithRecords(jobject obj, const std::string& natives, const char* argument, const char* recordClass,
+                         const Row& received) {
+        for (const auto& c : kRecordCalls) {
+            std::string name = natives + c.form + argument;
+            SCOPED_TRACE(name);
+            auto native = RowsNative<ObjectArgNative>(name.c_str());
+            ASSERT_NE(native, nullptr);
+            jobject record = JavaRow(kRowSent, recordClass);
+            Call(native, obj, record);
+            EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
+            EXPECT_TRUE(SameRow(received, c.received)) << ShowRow(received);
+            EXPECT_TRUE(SameRow(RowOf(record), c.javaAfter)) << ShowRow(RowOf(record));
+        }
     }
 
     // Registers RareRows, so that the runtime finds Grid's IRecordInfo.
@@ -201,17 +240,6 @@ protected:
     HMODULE rows_ = nullptr;
     ReleaseNative release_ = nullptr;
 };
-
-HRESULT Fire(IDispatch* sink, DISPID id, VARIANT* arg, UINT* argErr) {
-    DISPPARAMS params = {arg, nullptr, 1, 0};
-    return sink->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, argErr);
-}
-
-// The n-th event method of a dual event interface's sink (after IDispatch's seven).
-template <typename F>
-F Slot(IDispatch* sink, int event) {
-    return reinterpret_cast<F>((*reinterpret_cast<void***>(sink))[7 + event - 1]);
-}
 
 }  // namespace
 
@@ -296,11 +324,7 @@ TEST_F(RareUnderWine, FileTimesCrossOnBothPathsAndResultsOfAnotherTypeThrow) {
 // is refused with DISP_E_TYPEMISMATCH and its index, and the listener hears
 // only of the refusal.
 TEST_F(RareUnderWine, FileTimeEventsReachTheListenerOrAreRefused) {
-    jobject dispatchListener = nullptr, vtableListener = nullptr;
-    IDispatch* dispatchSink = Listen(bridge_, "rare/test/DispatchListener",
-                                     "Java_rare_shapes_DRareEvents__1_1TavoEventListenerInit@8", &dispatchListener);
-    IDispatch* vtableSink = Listen(bridge_, "rare/test/VtableListener",
-                                   "Java_rare_shapes_IRareEvents__1_1TavoEventListenerInit@8", &vtableListener);
+    auto [dispatchSink, vtableSink] = ListenToShapes();
     ASSERT_TRUE(dispatchSink && vtableSink);
     std::vector<long long> heard;
     java_.OnCall("FiletimeIn", [&](jobject, fakejava::Args& args) {
@@ -359,33 +383,11 @@ TEST_F(RareUnderWine, RecordsWithFixedSizeArraysCrossBothWays) {
     VtableServer server(&unused);
     server.AddRef();
     jobject obj = java_.ComObject("rare/rows/IRowsVtbl", server.rows());
-    auto in = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowIn__Lrare_rows_Row_2@12");
-    auto inRef = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowInRef__Lrare_rows_Row_2@12");
-    auto out = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowOut__Lrare_rows_Row_2@12");
-    auto inOut = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowInOut__Lrare_rows_Row_2@12");
-    auto ret = RowsNative<ObjectResultNative>("Java_rare_rows_IRowsVtbl_RowRet@8");
+    auto ret = RowsNative<ObjectResultNative>(kRowRet);
     ASSERT_FALSE(HasFailure());
     const Row empty = {};
-
-    const struct {
-        const char* name;
-        ObjectArgNative native;
-        Row received;   // what the server must get
-        Row javaAfter;  // what the Java record holds afterwards
-    } calls[] = {
-        {"RowIn", in, kRowSent, kRowSent},
-        {"RowInRef", inRef, kRowSent, kRowSent},
-        {"RowOut", out, empty, kRowAnswered},
-        {"RowInOut", inOut, kRowSent, kRowAnswered},
-    };
-    for (const auto& c : calls) {
-        SCOPED_TRACE(c.name);
-        jobject row = JavaRow(kRowSent);
-        Call(c.native, obj, row);
-        EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
-        EXPECT_TRUE(SameRow(server.receivedRow, c.received)) << ShowRow(server.receivedRow);
-        EXPECT_TRUE(SameRow(RowOf(row), c.javaAfter)) << ShowRow(RowOf(row));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        CallWithRecords(obj, "Java_rare_rows_IRowsVtbl_Row", "__Lrare_rows_Row_2@12", "rare/rows/Row", server.receivedRow));
     // Every element type: the callee gets each element's bits (true as
     // VARIANT_TRUE), and its answer comes back into the Java arrays.
     auto mixed = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_MixedInOut__Lrare_rows_Mixed_2@12");
@@ -405,42 +407,17 @@ TEST_F(RareUnderWine, RecordsWithFixedSizeArraysCrossBothWays) {
 
     // Events: the listener gets the source's record (an out-only one
     // empty); what it writes into its Java record stays there.
-    jobject listener = nullptr;
-    IDispatch* sink = nullptr;
-    {
-        listener = java_.New("rare/test/RowsListener");
-        auto init = RowsNative<ListenerInitNative>("Java_rare_rows_IRowsEvents__1_1TavoEventListenerInit@8");
-        ASSERT_TRUE(init && Call(init, listener));
-        sink = reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(listener, "__TavoEventSink")));
-        ASSERT_NE(sink, nullptr);
-    }
+    IDispatch* sink = Listen(rows_, "rare/test/RowsListener", kRowsListenerInit);
+    ASSERT_NE(sink, nullptr);
     std::string heard;
-    for (const char* name : {"RowIn", "RowInRef", "RowOut", "RowInOut"}) {
-        java_.OnCall(name, [&, name](jobject, fakejava::Args& args) {
-            jobject row = args.Object();
-            heard += std::string(name) + "(" + (row ? ShowRow(RowOf(row)) : "null") + ") ";
-            if (row && std::string(name) != "RowIn" && std::string(name) != "RowInRef") {
-                java_.SetField(row, "count", kRowAnswered.count);
-                for (int i = 0; i < 3; ++i) java_.Put<jint>(java_.ObjectField(row, "cells"), i, kRowAnswered.cells[i]);
-                for (int i = 0; i < 2; ++i) java_.Put<jshort>(java_.ObjectField(row, "marks"), i, kRowAnswered.marks[i]);
-            }
-            return jvalue{};
-        });
-    }
-    auto byValue = Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row)>(sink, 1);
-    auto byPointer = [&](int event) { return Slot<HRESULT(STDMETHODCALLTYPE*)(IDispatch*, Row*)>(sink, event); };
-    Row source = kRowSent;
-    EXPECT_EQ(byValue(sink, source), S_OK);
-    EXPECT_EQ(byPointer(2)(sink, &source), S_OK);
-    EXPECT_TRUE(SameRow(source, kRowSent)) << "an IN record is left as it came";
-    memset(&source, 0x5A, sizeof source);  // an out-only record's incoming bytes are nobody's
-    EXPECT_EQ(byPointer(3)(sink, &source), S_OK);
-    EXPECT_TRUE(SameRow(source, empty)) << ShowRow(source);
-    source = kRowSent;
-    EXPECT_EQ(byPointer(4)(sink, &source), S_OK);
-    EXPECT_TRUE(SameRow(source, kRowSent)) << ShowRow(source);
-    std::string sent = "(" + ShowRow(kRowSent) + ") ";
-    EXPECT_EQ(heard, "RowIn" + sent + "RowInRef" + sent + "RowOut(" + ShowRow(empty) + ") RowInOut" + sent);
+    HearRecords("Row", &heard, [&](const std::string& event, jobject row) {
+        if (event == "RowIn" || event == "RowInRef") return;
+        java_.SetField(row, "count", kRowAnswered.count);
+        for (int i = 0; i < 3; ++i) java_.Put<jint>(java_.ObjectField(row, "cells"), i, kRowAnswered.cells[i]);
+        for (int i = 0; i < 2; ++i) java_.Put<jshort>(java_.ObjectField(row, "marks"), i, kRowAnswered.marks[i]);
+    });
+    EXPECT_EQ(FireRowEvents(sink), "");
+    EXPECT_EQ(heard, HeardRecords("Row"));
 
     EXPECT_EQ(sink->Release(), 0u) << "the listener's own reference was the last";
     ReleaseJava(obj);
@@ -517,11 +494,7 @@ TEST_F(RareUnderWine, KnownInterfacesMapOntoThePreGeneratedClass) {
 
     // Events: the listener gets the node in MSXML's class (an in/out one
     // too: the listener of a named interface hands nothing back).
-    jobject dispatchListener = nullptr, vtableListener = nullptr;
-    IDispatch* dispatchSink = Listen(bridge_, "rare/test/DispatchListener",
-                                     "Java_rare_shapes_DRareEvents__1_1TavoEventListenerInit@8", &dispatchListener);
-    IDispatch* vtableSink = Listen(bridge_, "rare/test/VtableListener",
-                                   "Java_rare_shapes_IRareEvents__1_1TavoEventListenerInit@8", &vtableListener);
+    auto [dispatchSink, vtableSink] = ListenToShapes();
     ASSERT_TRUE(dispatchSink && vtableSink);
     std::string heard;
     for (const char* name : {"NodeIn", "NodeInOut"}) {
@@ -574,28 +547,8 @@ TEST_F(RareUnderWine, RecordsWithFixedSizeArraysGoThroughTheirRecordInfo) {
     GridServer server;
     server.AddRef();
     jobject obj = java_.ComObject("rare/rows/IGridsDisp", &server);
-    const Row empty = {};
-    const struct {
-        const char* name;
-        Row received;
-        Row javaAfter;
-    } calls[] = {
-        {"GridIn", kRowSent, kRowSent},
-        {"GridInRef", kRowSent, kRowSent},
-        {"GridOut", empty, kRowAnswered},
-        {"GridInOut", kRowSent, kRowAnswered},
-    };
-    for (const auto& c : calls) {
-        SCOPED_TRACE(c.name);
-        auto native = RowsNative<ObjectArgNative>(
-            (std::string("Java_rare_rows_IGridsDisp_") + c.name + "__Lrare_rows_Grid_2@12").c_str());
-        ASSERT_NE(native, nullptr);
-        jobject grid = JavaRow(kRowSent, "rare/rows/Grid");
-        Call(native, obj, grid);
-        EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
-        EXPECT_TRUE(SameRow(server.received, c.received)) << ShowRow(server.received);
-        EXPECT_TRUE(SameRow(RowOf(grid), c.javaAfter)) << ShowRow(RowOf(grid));
-    }
+    ASSERT_NO_FATAL_FAILURE(CallWithRecords(obj, "Java_rare_rows_IGridsDisp_Grid", "__Lrare_rows_Grid_2@12",
+                                            "rare/rows/Grid", server.received));
     auto ret = RowsNative<ObjectResultNative>("Java_rare_rows_IGridsDisp_GridRet@8");
     ASSERT_NE(ret, nullptr);
     jobject answer = Call(ret, obj);
@@ -634,39 +587,23 @@ TEST_F(RareUnderWine, RecordsWithFixedSizeArraysGoThroughTheirRecordInfo) {
     EXPECT_FALSE(java_.ExceptionPending()) << java_.TakeException();
     EXPECT_TRUE(isAnswer(answers));
 
-    jobject listener = java_.New("rare/test/GridsListener");
-    auto init = RowsNative<ListenerInitNative>("Java_rare_rows_DGridsEvents__1_1TavoEventListenerInit@8");
-    ASSERT_TRUE(init && Call(init, listener));
-    auto* sink = reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(listener, "__TavoEventSink")));
+    IDispatch* sink =
+        Listen(rows_, "rare/test/GridsListener", "Java_rare_rows_DGridsEvents__1_1TavoEventListenerInit@8");
     ASSERT_NE(sink, nullptr);
     std::string heard;
-    for (const char* name : {"GridIn", "GridInRef", "GridOut", "GridInOut"}) {
-        java_.OnCall(name, [&, name](jobject, fakejava::Args& args) {
-            jobject grid = args.Object();
-            heard += std::string(name) + "(" + (grid ? ShowRow(RowOf(grid)) : "null") + ") ";
-            if (grid) java_.SetField(grid, "count", kRowAnswered.count);
-            return jvalue{};
-        });
-    }
+    HearRecords("Grid", &heard,
+                [&](const std::string&, jobject grid) { java_.SetField(grid, "count", kRowAnswered.count); });
     IRecordInfo* info = nullptr;
     ASSERT_EQ(GetRecordInfoFromGuids(kRowsLibrary, 1, 0, 0, kGridGuid, &info), S_OK);
-    Row source = kRowSent;
-    VARIANT arg;
-    V_VT(&arg) = VT_RECORD;
-    V_RECORDINFO(&arg) = info;
-    V_RECORD(&arg) = &source;
-    UINT argErr = 99;
-    EXPECT_EQ(Fire(sink, 1, &arg, &argErr), S_OK);
-    EXPECT_EQ(Fire(sink, 2, &arg, &argErr), S_OK);
-    EXPECT_TRUE(SameRow(source, kRowSent)) << "an IN record is left as it came";
-    memset(&source, 0x5A, sizeof source);  // an out-only record's incoming bytes are nobody's
-    EXPECT_EQ(Fire(sink, 3, &arg, &argErr), S_OK);
-    EXPECT_TRUE(SameRow(source, empty)) << ShowRow(source);
-    source = kRowSent;
-    EXPECT_EQ(Fire(sink, 4, &arg, &argErr), S_OK);
-    EXPECT_TRUE(SameRow(source, kRowSent)) << ShowRow(source);
-    std::string sent = "(" + ShowRow(kRowSent) + ") ";
-    EXPECT_EQ(heard, "GridIn" + sent + "GridInRef" + sent + "GridOut(" + ShowRow(empty) + ") GridInOut" + sent);
+    EXPECT_EQ(FireRecordEvents([&](int event, Row* record) {
+                  VARIANT arg;
+                  V_VT(&arg) = VT_RECORD;
+                  V_RECORDINFO(&arg) = info;
+                  V_RECORD(&arg) = record;
+                  return Fire(sink, event, &arg);
+              }),
+              "");
+    EXPECT_EQ(heard, HeardRecords("Grid"));
     info->Release();
 
     EXPECT_EQ(sink->Release(), 0u) << "the listener's own reference was the last";
@@ -686,12 +623,9 @@ TEST_F(RareUnderWine, RecordsWithFixedSizeArraysWhileTheVmCanMakeNoArray) {
     server.AddRef();
     jobject obj = java_.ComObject("rare/rows/IRowsVtbl", server.rows());
     auto inOut = RowsNative<ObjectArgNative>("Java_rare_rows_IRowsVtbl_RowInOut__Lrare_rows_Row_2@12");
-    auto ret = RowsNative<ObjectResultNative>("Java_rare_rows_IRowsVtbl_RowRet@8");
-    auto init = RowsNative<ListenerInitNative>("Java_rare_rows_IRowsEvents__1_1TavoEventListenerInit@8");
-    ASSERT_TRUE(inOut && ret && init);
-    jobject listener = java_.New("rare/test/RowsListener");
-    ASSERT_TRUE(Call(init, listener));
-    auto* sink = reinterpret_cast<IDispatch*>(static_cast<intptr_t>(java_.IntField(listener, "__TavoEventSink")));
+    auto ret = RowsNative<ObjectResultNative>(kRowRet);
+    ASSERT_TRUE(inOut && ret);
+    IDispatch* sink = Listen(rows_, "rare/test/RowsListener", kRowsListenerInit);
     ASSERT_NE(sink, nullptr);
     std::string heard;
     java_.OnCall("RowIn", [&](jobject, fakejava::Args& args) {
