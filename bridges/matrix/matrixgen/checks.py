@@ -297,3 +297,19 @@ def complaint(t, cell, param):
     else:
         wrong, shown = "!(%s)" % (t.eq(k, "v", a) if f.reads else t.is_blank(k, "v")), t.show(k, "v")
     return "if (%s) why = \"%s\" + %s;" % (wrong, what, shown)
+
+
+def wrong_answers(t, shape, build, array):
+    """What each of the wrong server's answers to a result shape must come
+    to, in the order it gives them: (how a failure names the answer, the
+    message of the exception it must throw or None, the test that the
+    result r is right where it throws none). `array`: whether the Java
+    result is an array."""
+    out = []
+    for answer in A.answers(shape):
+        e = A.expected(shape, answer, build)
+        if isinstance(e, A.Throws):
+            out.append((answer.label, e.message, None))
+        else:
+            out.append((answer.label, None, answer_check(t, shape.kind, e, array)))
+    return out

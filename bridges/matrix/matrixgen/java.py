@@ -10,7 +10,6 @@ wrong shape fails its cell and the programs still compile.
 import os
 import re
 
-from . import answers as A
 from . import checks as C
 from . import forms as F
 from . import kinds as K
@@ -44,6 +43,15 @@ class Generated:
 
     def method(self, class_name, method):
         return self.classes[class_name].get(method)
+
+    def found(self, class_name, method):
+        """The generated method as a cell that differs from the table names
+        it: its signature, why the generator made none, or "missing"."""
+        signature = self.method(class_name, method)
+        if signature is not None:
+            return show_signature(signature)
+        reason = self.refused[class_name].get(method)
+        return "not available (%s)" % reason if reason else "missing"
 
 
 CLASS_OF_PATH = {"dispatch": "IShapesDisp", "vtable": "IShapesVtbl", "empty": "IShapesDisp",
@@ -219,13 +227,11 @@ def wrong_body(cell, var, build):
     get = "c.own(%s.%s())" % (var, m) if owns(k) or result.endswith("[]") else "%s.%s()" % (var, m)
     show = "Check.showArray(r)" if result.endswith("[]") else k.j_show("r")
     lines = []
-    for answer in A.answers(cell.shape):
-        e = A.expected(cell.shape, answer, build)
-        label = java_string(answer.label)
-        if isinstance(e, A.Throws):
-            lines.append("c.answerThrows(%s, %s, () -> %s.%s());" % (label, java_string(e.message), var, m))
+    for answer, thrown, check in C.wrong_answers(JAVA, cell.shape, build, result.endswith("[]")):
+        label = java_string(answer)
+        if thrown is not None:
+            lines.append("c.answerThrows(%s, %s, () -> %s.%s());" % (label, java_string(thrown), var, m))
             continue
-        check = C.answer_check(JAVA, k, e, result.endswith("[]"))
         lines.append("c.answer(%s, () -> {" % label)
         lines.append("    %s r = %s;" % (result, get))
         lines.append("    Cells.expect(%s, \"the result\", %s);" % (check, show))
@@ -339,10 +345,7 @@ def add_call_cell(program, cell, generated, var_type, var, cell_expectation, bui
     want = expected(cell)
     name = "%s_%s" % (cell.path.name, cell.shape.method)
     if method is None or method != want:
-        got = "missing" if method is None else show_signature(method)
-        if method is None:
-            reason = generated.refused[CLASS_OF_PATH[cell.path.name]].get(cell.shape.method)
-            got = "not available (%s)" % reason if reason else "missing"
+        got = generated.found(CLASS_OF_PATH[cell.path.name], cell.shape.method)
         program.calls.append("c.mismatch(%s, %s, %s);" % (java_string(cell.name), java_string(got),
                                                          java_string(show_signature(want))))
         return

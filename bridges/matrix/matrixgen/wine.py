@@ -8,7 +8,6 @@ reported with both signatures."""
 import os
 import re
 
-from . import answers as A
 from . import checks as C
 from . import forms as F
 from . import java as J
@@ -282,25 +281,22 @@ def empty_answer(cell, names, this):
 def wrong_answers(cell, names, this):
     """The answers of the wrong server, one call each: each reads as what its
     conversion makes of it, or leaves the conversion's exception pending."""
-    k = cell.shape.kind
     dispatch = T.Cell(cell.shape, F.DISPATCH)
     resolve, call = native_call(dispatch, names, this)
     result = J.expected(dispatch)[0]
     t = jni_type(result)
     get = "c.Own(%s)" % call() if t == "jobject" else call()
     lines = [resolve]
-    for answer in A.answers(cell.shape):
-        e = A.expected(cell.shape, answer, "win32")
-        label = K.java_string(answer.label)
-        if isinstance(e, A.Throws):
+    for answer, thrown, check in C.wrong_answers(CPP, cell.shape, "win32", result.endswith("[]")):
+        label = K.java_string(answer)
+        if thrown is not None:
             lines.append("%s;" % get)
-            lines.append("c.Answered(%s, %s);" % (label, K.java_string(e.message)))
+            lines.append("c.Answered(%s, %s);" % (label, K.java_string(thrown)))
             continue
-        check = C.answer_check(CPP, k, e, result.endswith("[]"))
         lines.append("{")
         lines.append("    %s r = %s;" % (t, get))
         lines.append("    c.Answered(%s, nullptr);" % label)
-        lines.append("    c.Expect(%s, %s, c.Show(r));" % (check, K.java_string("answered %s: the result" % answer.label)))
+        lines.append("    c.Expect(%s, %s, c.Show(r));" % (check, K.java_string("answered %s: the result" % answer)))
         lines.append("}")
     return lines
 
@@ -433,14 +429,10 @@ def write(out, bridge_folder, build="win32"):
         class_name = J.CLASS_OF_PATH[cell.path.name]
         method = generated.method(class_name, cell.shape.method)
         want = J.expected(cell)
-        if cell.path.event and method is not None and cell.shape.form is not F.RET:
-            method = (method[0], method[1])
         function = "%s_%s" % (cell.path.name, cell.shape.method)
         mismatch = None
         if method != want:
-            reason = generated.refused[class_name].get(cell.shape.method)
-            got = J.show_signature(method) if method else ("not available (%s)" % reason if reason else "missing")
-            mismatch = "%s, the table expects %s" % (got, J.show_signature(want))
+            mismatch = "%s, the table expects %s" % (generated.found(class_name, cell.shape.method), J.show_signature(want))
         elif not cell.path.event and (class_name, cell.shape.method) not in names:
             mismatch = "%s without a native, the table expects one" % J.show_signature(method)
         if mismatch is None:
