@@ -201,7 +201,7 @@ TEST_F(ServiceProgram, IsInstalledStartedStoppedAndRemovedThroughTheSetupDialog)
         EXPECT_TRUE(ControlService(handles.Service(), SERVICE_CONTROL_STOP, &status));
     }
     EXPECT_TRUE(WaitForState(SERVICE_STOPPED));
-    EXPECT_NE(Log().find("request Q2\nquitting"), std::string::npos) << Log();
+    EXPECT_TRUE(WaitUntil([&] { return Log().find("request Q2\nquitting") != std::string::npos; })) << Log();
 
     Click(setup, IDC_UNINSTALL);  // the stopped server cannot be reached: removal goes on
     EXPECT_EQ(again.Answer(kProgramCaption, IDOK), "Service has been uninstalled");

@@ -108,9 +108,9 @@ TEST_F(SetupProgram, RunOnceShowsTheRunningDialogAndStopEndsTheServerWithoutAQue
     Click(running, IDC_STOP_SERVER);
     ASSERT_TRUE(program_.WaitUntilGone(kRunningCaption));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(setup) != 0; }));
+    EXPECT_TRUE(WaitUntil([&] { return Log().find("request Q1\nquitting") != std::string::npos; })) << Log();
     Sleep(500);
     EXPECT_FALSE(program_.Shows("Server Terminated"));
-    EXPECT_NE(Log().find("request Q1\nquitting"), std::string::npos) << Log();
     Click(setup, IDCANCEL);
     EXPECT_EQ(program_.WaitForExit(), 0u);
 }
@@ -130,7 +130,9 @@ TEST_F(SetupProgram, StoppingWhileClientsAreConnectedAsksAndNoKeepsTheServer) {
     Click(running, IDC_STOP_SERVER);
     EXPECT_NE(program_.Answer("Open Connections", IDYES).find("There are 2 open connections."), std::string::npos);
     ASSERT_TRUE(program_.WaitUntilGone(kRunningCaption));
-    EXPECT_NE(Log().find("request Q2\nquitting"), std::string::npos) << Log();
+    // The log's last lines may still be on their way from the server's
+    // output when its window closes.
+    EXPECT_TRUE(WaitUntil([&] { return Log().find("request Q2\nquitting") != std::string::npos; })) << Log();
 }
 
 TEST_F(SetupProgram, AServerThatEndsByItselfClosesTheRunningDialogAndOffersTheLog) {
