@@ -93,11 +93,13 @@ bool NewLibrary(const std::string& path, const wchar_t* name, REFGUID guid, ICre
     return true;
 }
 
-bool DispatchInfo(ITypeInfo** dispatch) {
+bool StdoleInfo(REFIID iid, ITypeInfo** info) {
     ComPtr<ITypeLib> stdole;
     if (FAILED(LoadTypeLib(L"stdole2.tlb", &stdole))) return false;
-    return SUCCEEDED(stdole->GetTypeInfoOfGuid(IID_IDispatch, dispatch));
+    return SUCCEEDED(stdole->GetTypeInfoOfGuid(iid, info));
 }
+
+bool DispatchInfo(ITypeInfo** dispatch) { return StdoleInfo(IID_IDispatch, dispatch); }
 
 }  // namespace
 
@@ -214,10 +216,8 @@ const GUID kCoclassUserIid = MakeGuid(0x5A1B0009, 0x32);
 bool WriteCoclassArgumentLibrary(const std::string& path) {
     ComPtr<ITypeInfo> dispatch;
     if (!DispatchInfo(&dispatch)) return false;
-    ComPtr<ITypeLib> stdole;
     ComPtr<ITypeInfo> unknown;
-    if (FAILED(LoadTypeLib(L"stdole2.tlb", &stdole)) || FAILED(stdole->GetTypeInfoOfGuid(IID_IUnknown, &unknown)))
-        return false;
+    if (!StdoleInfo(IID_IUnknown, &unknown)) return false;
     ComPtr<ICreateTypeLib2> lib;
     if (!NewLibrary(path, L"CoclassArgLib", MakeGuid(0x5A1B0009, 0x01), &lib)) return false;
     // The dispinterface DThing (no members) and the dual IDualThing.
@@ -503,10 +503,8 @@ bool AddFunction(ICreateTypeInfo* iface, UINT index, const wchar_t* name, const 
 bool WriteShortRecordLibrary(const std::string& path, DWORD declaredSize) {
     ComPtr<ITypeInfo> dispatch;
     if (!DispatchInfo(&dispatch)) return false;
-    ComPtr<ITypeLib> stdole;
     ComPtr<ITypeInfo> unknown;
-    if (FAILED(LoadTypeLib(L"stdole2.tlb", &stdole)) || FAILED(stdole->GetTypeInfoOfGuid(IID_IUnknown, &unknown)))
-        return false;
+    if (!StdoleInfo(IID_IUnknown, &unknown)) return false;
     ComPtr<ICreateTypeLib2> lib;
     if (!NewLibrary(path, L"ShortRecordLib", MakeGuid(0x5A1B000A, 0x01), &lib)) return false;
 

@@ -211,6 +211,23 @@ protected:
         return ShownHeading();
     }
 
+    // A new project in JAR mode walked from the start page to the save page,
+    // with the one JAR C:\lib\calc.jar and the COM library `library`.
+    void WalkJarModeToTheSavePage(const char* library) {
+        ClickCheck(ShownPage(), IDC_COM_TO_JAVA);
+        ASSERT_EQ(Next(), "COM-to-Java project");
+        ASSERT_EQ(Next(), "Java classes");
+        ClickCheck(ShownPage(), IDC_ALL_FROM_JARS);
+        ASSERT_EQ(Next(), "JAR files");
+        SendMessageA(GetDlgItem(ShownPage(), IDC_JAR_LIST), LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>("C:\\lib\\calc.jar"));
+        ASSERT_EQ(Next(), "COM library");
+        SetText(ShownPage(), IDC_C2J_LIBRARY_NAME, library);
+        ASSERT_EQ(Next(), "Output folder of the COM DLL");
+        SetText(ShownPage(), IDC_C2J_OUTPUT_FOLDER, folder_.string());
+        ASSERT_EQ(Next(), "Save the specification");
+    }
+
     // A button of the shown page pressed while `answer` deals with the dialog it opens.
     void PressAnswering(int id, const std::function<void()>& answer) {
         Driver driver(answer);
@@ -575,17 +592,7 @@ TEST_F(C2jWizardRun, TheClassPathPageTakesOnlyTheClassPathTheVmRunsWith) {
 // classes chosen one by one, the locked class path page shows that class
 // path and takes it.
 TEST_F(C2jWizardRun, AfterJarModeStartedTheVmTheClassPathPageShowsItsClassPath) {
-    ClickCheck(ShownPage(), IDC_COM_TO_JAVA);
-    ASSERT_EQ(Next(), "COM-to-Java project");
-    ASSERT_EQ(Next(), "Java classes");
-    ClickCheck(ShownPage(), IDC_ALL_FROM_JARS);
-    ASSERT_EQ(Next(), "JAR files");
-    SendMessageA(GetDlgItem(ShownPage(), IDC_JAR_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("C:\\lib\\calc.jar"));
-    ASSERT_EQ(Next(), "COM library");
-    SetText(ShownPage(), IDC_C2J_LIBRARY_NAME, "Calc");
-    ASSERT_EQ(Next(), "Output folder of the COM DLL");
-    SetText(ShownPage(), IDC_C2J_OUTPUT_FOLDER, folder_.string());
-    ASSERT_EQ(Next(), "Save the specification");
+    ASSERT_NO_FATAL_FAILURE(WalkJarModeToTheSavePage("Calc"));
     // The VM starts; the JAR itself cannot be read.
     std::string message;
     EXPECT_EQ(NextAnswering([&] { message = AnswerMessage("Brivel Message", 5000); }), "Save the specification");
@@ -822,17 +829,7 @@ TEST_F(C2jWizardRun, JarsMembersEventsAndSeveralClassesOnTheClassListPage) {
 // listed in the JAR errors' list; the rest is saved and the wizard goes on.
 TEST_F(C2jWizardRun, AJarClassTheVmCannotLoadIsListedAndTheSaveGoesOn) {
     vm_.DefineJar("C:\\lib\\calc.jar", {kClass, "calc.Gone"});
-    ClickCheck(ShownPage(), IDC_COM_TO_JAVA);
-    ASSERT_EQ(Next(), "COM-to-Java project");
-    ASSERT_EQ(Next(), "Java classes");
-    ClickCheck(ShownPage(), IDC_ALL_FROM_JARS);
-    ASSERT_EQ(Next(), "JAR files");
-    SendMessageA(GetDlgItem(ShownPage(), IDC_JAR_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("C:\\lib\\calc.jar"));
-    ASSERT_EQ(Next(), "COM library");
-    SetText(ShownPage(), IDC_C2J_LIBRARY_NAME, "Jars");
-    ASSERT_EQ(Next(), "Output folder of the COM DLL");
-    SetText(ShownPage(), IDC_C2J_OUTPUT_FOLDER, folder_.string());
-    ASSERT_EQ(Next(), "Save the specification");
+    ASSERT_NO_FATAL_FAILURE(WalkJarModeToTheSavePage("Jars"));
     std::vector<std::string> lines;
     EXPECT_EQ(NextAnswering([&] {
                   HWND list = WaitForOwnDialog("Jar File Loading Errors", 10000);
@@ -852,17 +849,7 @@ TEST_F(C2jWizardRun, AJarClassTheVmCannotLoadIsListedAndTheSaveGoesOn) {
 // the user stays on the save page and no project without classes is saved.
 TEST_F(C2jWizardRun, AJarOfWhichNoClassLoadsIsAFailedLoadAndNothingIsSaved) {
     vm_.DefineJar("C:\\lib\\calc.jar", {"calc.Gone"});
-    ClickCheck(ShownPage(), IDC_COM_TO_JAVA);
-    ASSERT_EQ(Next(), "COM-to-Java project");
-    ASSERT_EQ(Next(), "Java classes");
-    ClickCheck(ShownPage(), IDC_ALL_FROM_JARS);
-    ASSERT_EQ(Next(), "JAR files");
-    SendMessageA(GetDlgItem(ShownPage(), IDC_JAR_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("C:\\lib\\calc.jar"));
-    ASSERT_EQ(Next(), "COM library");
-    SetText(ShownPage(), IDC_C2J_LIBRARY_NAME, "Jars");
-    ASSERT_EQ(Next(), "Output folder of the COM DLL");
-    SetText(ShownPage(), IDC_C2J_OUTPUT_FOLDER, folder_.string());
-    ASSERT_EQ(Next(), "Save the specification");
+    ASSERT_NO_FATAL_FAILURE(WalkJarModeToTheSavePage("Jars"));
     std::string message;
     EXPECT_EQ(NextAnswering([&] {
                   message = AnswerMessage("Brivel Message", 10000);
