@@ -352,6 +352,13 @@ TEST_F(Converters, ComArraysOfAnotherElementTypeThanTheVartypeAreRefused) {
     env->GetIntArrayRegion(read, 0, 1, &first);
     EXPECT_EQ(first, 7);
     EXPECT_EQ(brivelSafeArrayToJArray(env, untyped, VT_BSTR), nullptr);
+    // Only the feature flag says texts: read as texts, not as numbers.
+    static_cast<LONG*>(untyped->pvData)[0] = 0;
+    untyped->fFeatures |= FADF_BSTR;
+    jarray texts = brivelSafeArrayToJArray(env, untyped, VT_BSTR);
+    EXPECT_NE(texts, nullptr);
+    if (texts) env->DeleteLocalRef(texts);
+    EXPECT_EQ(brivelSafeArrayToJArray(env, untyped, VT_I4), nullptr);
     SafeArrayDestroy(untyped);
     EXPECT_FALSE(env->ExceptionCheck());
 }
